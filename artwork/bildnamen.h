@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bildsatz.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+inline constexpr std::array alleFenstersymbole{Fenstersymbol::Leuchtturm, Fenstersymbol::Zeigehand,
+                                               Fenstersymbol::Smiley};
+
+constexpr std::size_t index(Fenstersymbol k) { return static_cast<std::size_t>(k); }
+
+// Every picture is named after its key. The generator writes the files under these names, the
+// build embeds them under ":/bilder/", and Bildsatz decodes them from there.
+namespace bildname {
+
+inline constexpr std::array<QStringView, alleInfrastrukturen.size()> infrastruktur{
+    u"Werkstatt", u"Wasser", u"Strom",  u"Rest", u"Kaffee", u"Leben", u"WC",  u"Dusche",
+    u"Park",      u"Wasch",  u"Wetter", u"Tank", u"Kran",   u"Slip",  u"ACI",
+};
+inline constexpr std::array<QStringView, alleFeldsymbole.size()> feld{
+    u"Telefon", u"Fax", u"Liegeplatz", u"Tiefgang", u"Offen"};
+inline constexpr std::array<QStringView, alleFenstersymbole.size()> fenster{
+    u"Leuchtturm", u"Zeigehand", u"Smiley"};
+inline constexpr QStringView emblem = u"Emblem";
+
+} // namespace bildname
+
+inline QString name(Infrastruktur k) { return bildname::infrastruktur[index(k)].toString(); }
+inline QString name(Feldsymbol k) { return bildname::feld[index(k)].toString(); }
+inline QString name(Fenstersymbol k) { return bildname::fenster[index(k)].toString(); }
+
+inline QString dateiname(Infrastruktur k) { return name(k) + QStringLiteral(".bmp"); }
+inline QString dateiname(Feldsymbol k) { return name(k) + QStringLiteral(".bmp"); }
+inline QString dateiname(Fenstersymbol k) { return name(k) + QStringLiteral(".ico"); }
+inline QString emblemDatei() { return bildname::emblem.toString() + QStringLiteral(".bmp"); }
+
+// Where the build puts a picture among the program's resources.
+inline QString ressource(const QString &dateiname)
+{
+    return QStringLiteral(":/bilder/") + dateiname;
+}
