@@ -1,0 +1,115 @@
+#include "entwurf.h"
+
+#include "auftritt.h"
+#include "bild.h"
+#include "liste.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace entwurf {
+
+QFont schrift(Schrift s)
+{
+    QFont f;
+    if (s.familie == Familie::SansSerif)
+        f.setFamilies({u"MS Sans Serif"_qs, u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+    else
+        f.setFamilies({u"Times New Roman"_qs, u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
+    f.setPixelSize(s.pixel);
+    f.setBold(s.fett);
+    return f;
+}
+
+namespace {
+
+const QPixmap &pixmap(const Bildschluessel &schluessel)
+{
+    struct Nachschlagen {
+        const QPixmap &operator()(std::monostate) const { Q_UNREACHABLE(); }
+        const QPixmap &operator()(Infrastruktur k) const { return Bildsatz::bild(k); }
+        const QPixmap &operator()(Feldsymbol k) const { return Bildsatz::bild(k); }
+        const QPixmap &operator()(Emblem) const { return Bildsatz::emblem(); }
+    };
+    return std::visit(Nachschlagen{}, schluessel);
+}
+
+QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
+{
+    switch (e.art) {
+    case Art::Rahmen:
+        return new QGroupBox(e.text.toString(), eltern);
+    case Art::Text: {
+        auto *l = new QLabel(eltern);
+        l->setTextFormat(Qt::PlainText); // harbour texts are shown as stored, never as markup
+        l->setText(e.text.toString());
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignTop |
+                        (e.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft));
+        l->setAutoFillBackground(true); // a label paints over whatever it overlaps
+        return l;
+    }
+    case Art::Bild: {
+        auto *b = new Bild(eltern);
+        b->setPixmap(pixmap(e.bild));
+        Q_ASSERT(b->pixmap().size() == QSize(pixel(e.lage.breite), pixel(e.lage.hoehe)));
+        b->setToolTip(e.tooltip.toString());
+        return b;
+    }
+    case Art::Knopf: {
+        auto *k = new QPushButton(e.text.toString(), eltern);
+        k->setAutoDefault(true); // outside a QDialog this only lets Enter press the focused button
+        return k;
+    }
+    case Art::Liste:
+        return new Liste(eltern);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+void baue(QWidget *fenster, const Fenster &entwurf)
+{
+    fenster->setObjectName(entwurf.name.toString());
+    fenster->setWindowTitle(entwurf.titel.toString());
+    fenster->setWindowIcon(Bildsatz::fenstersymbol(entwurf.symbol));
+    fenster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    fenster->setFixedSize(pixel(entwurf.breite), pixel(entwurf.hoehe));
+    fenster->setFont(schrift(standardschrift));
+
+    for (const Steuerelement &e : entwurf.steuerelemente) {
+        QWidget *eltern = e.rahmen.isEmpty() ? fenster : teil<QGroupBox>(fenster, e.rahmen);
+        QWidget *w = erzeuge(e, eltern);
+        w->setObjectName(e.name.toString());
+        w->setGeometry(pixel(e.lage.links), pixel(e.lage.oben), pixel(e.lage.breite),
+                       pixel(e.lage.hoehe));
+        if (e.schrift)
+            w->setFont(schrift(*e.schrift));
+        if (e.farbe) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, QColor(*e.farbe));
+            w->setPalette(p);
+        }
+        if (e.zeiger)
+            w->setCursor(*e.zeiger);
+    }
+
+    const auto &reihe = entwurf.tabreihenfolge;
+    for (std::size_t i = 1; i < reihe.size(); ++i)
+        QWidget::setTabOrder(teil<QWidget>(fenster, reihe[i - 1]),
+                             teil<QWidget>(fenster, reihe[i]));
+    for (QStringView name : reihe) {
+        auto *w = teil<QWidget>(fenster, name);
+        if (w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus();
+            break;
+        }
+    }
+
+    zeigeMittig(fenster, entwurf.taskleiste);
+}
+
+} // namespace entwurf
