@@ -83,8 +83,10 @@ QImage emblem()
         p.fillPath(
             stern({mitte.x() - 28.5, mitte.y()}, 4).united(stern({mitte.x() + 28.5, mitte.y()}, 4)),
             Qt::white);
-        p.fillPath(gedreht(anker(), mitte + QPointF(-6, 2), -28)
-                       .united(gedreht(anker(), mitte + QPointF(6, 2), 28)),
+        // Crossed: each shank runs from its ring at the top through the middle to its crown on
+        // the other side, so that the arms meet at the bottom.
+        p.fillPath(gedreht(anker(), mitte + QPointF(0, 1), -34)
+                       .united(gedreht(anker(), mitte + QPointF(0, 1), 34)),
                    dunkelblau);
     });
     // The halo: pale-blue speckles on the grey around the ring, thinning out towards the edges.
@@ -93,7 +95,7 @@ QImage emblem()
             const qreal abstand = std::hypot(x + 0.5 - mitte.x(), y + 0.5 - mitte.y());
             if (abstand < aussen + 0.7 || bild.pixel(x, y) != grau.rgb())
                 continue;
-            const qreal dichte = std::clamp(1.0 - (abstand - aussen) / 10, 0.2, 0.9);
+            const qreal dichte = std::clamp(1.0 - (abstand - aussen) / 6, 0.05, 0.95);
             const unsigned zufall = (unsigned(x) * 73856093u ^ unsigned(y) * 19349663u) % 1000u;
             if (zufall < dichte * 1000)
                 bild.setPixel(x, y, hellblau.rgb());

@@ -184,17 +184,21 @@ QImage kaffee()
 QImage leben()
 {
     return piktogramm(Tinte::Rahmenblau, [](QPainter &p) {
-        umrande(p, vieleck({{7.5, 15}, {34, 15}, {31.5, 30}, {12, 30}}), 2);
-        for (qreal y : {18.8, 22.5, 26.2})
-            umrande(p, rechteck(9.5, y, 23, 0.01), 1.2, blass(0.45));
-        QPainterPath gestell(QPointF(12, 30));
-        gestell.lineTo(13, 34.5);
-        gestell.lineTo(33, 34.5);
+        const QPainterPath korb = vieleck({{7, 15}, {34, 15}, {32, 30}, {11, 30}});
+        fuelle(p,
+               korb.intersected(rechteck(0, 19, 50, 1)
+                                    .united(rechteck(0, 23, 50, 1))
+                                    .united(rechteck(0, 27, 50, 1))),
+               blass(0.5));
+        umrande(p, korb, 2);
+        QPainterPath gestell(QPointF(11, 30));
+        gestell.lineTo(12, 34);
+        gestell.lineTo(33, 34);
         gestell.lineTo(37, 10);
         gestell.lineTo(41, 10);
         umrande(p, gestell, 2);
         fuelle(p, kreis(15, 38.5, 2.8));
-        fuelle(p, kreis(30.5, 38.5, 2.8));
+        fuelle(p, kreis(30, 38.5, 2.8));
     });
 }
 
@@ -203,14 +207,14 @@ QImage wc()
     return piktogramm(Tinte::Symbolblau, [](QPainter &p) {
         // The second frame lies directly inside the outline.
         fuelle(p, rechteck(3, 4, 41, 42).subtracted(rechteck(6, 7, 35, 36)));
-        QPainterPath w(QPointF(10.5, 12));
-        w.lineTo(13.3, 38);
-        w.lineTo(16.8, 20);
-        w.lineTo(20.3, 38);
-        w.lineTo(23.1, 12);
-        fuelle(p, strich(w, 4.2).intersected(rechteck(8, 12, 18, 26)));
-        const QPainterPath c = ellipse(32, 25, 7, 13).subtracted(ellipse(32.5, 25, 2.8, 8.5));
-        fuelle(p, c.subtracted(rechteck(33, 20.5, 8, 9)));
+        QPainterPath w(QPointF(10.5, 10));
+        w.lineTo(13.3, 40);
+        w.lineTo(16.8, 19);
+        w.lineTo(20.3, 40);
+        w.lineTo(23.1, 10);
+        fuelle(p, strich(w, 4.2).intersected(rechteck(8, 10, 18, 30)));
+        const QPainterPath c = ellipse(32, 25, 7, 15).subtracted(ellipse(32.5, 25, 2.8, 10));
+        fuelle(p, c.subtracted(rechteck(33, 20, 8, 10)));
     });
 }
 
@@ -220,16 +224,17 @@ QImage dusche()
         fuelle(p, rechteck(22.5, 5, 2, 3.5));
         fuelle(p, vieleck({{21.5, 8}, {25.5, 8}, {29, 12}, {18, 12}}));
         for (int i = -3; i <= 3; ++i) {
-            QPainterPath strahl(QPointF(23.5 + i * 1.2, 13));
-            strahl.lineTo(23.5 + i * 3.2, 20.5 - std::abs(i) * 0.3);
-            umrande(p, strahl, 0.9, blass(0.4));
+            QPainterPath strahl(QPointF(23.5 + i * 1.5, 13));
+            strahl.lineTo(23.5 + i * 3.4, 24 - std::abs(i) * 0.8);
+            umrande(p, strahl, 1, blass(0.5));
         }
-        fuelle(p, kreis(23.5, 20.5, 3.3));
-        QPainterPath koerper;
-        koerper.addRoundedRect(17.5, 25, 12, 10, 3, 3);
-        fuelle(p, koerper);
-        fuelle(p, rechteck(19.5, 32, 3.5, 11));
-        fuelle(p, rechteck(24, 32, 3.5, 11));
+        QPainterPath figur;
+        figur.addRoundedRect(17.5, 26.5, 12, 9.5, 3, 3);
+        figur = figur.united(kreis(23.5, 21.5, 3.3))
+                    .united(rechteck(19.5, 33, 3.5, 10.5))
+                    .united(rechteck(24, 33, 3.5, 10.5));
+        umrande(p, figur, 2, weiss);
+        fuelle(p, figur);
     });
 }
 
@@ -257,11 +262,16 @@ QImage park()
 QImage wasch()
 {
     return piktogramm(Tinte::Symbolblau, [](QPainter &p) {
-        const QPainterPath oben = vieleck({{-20, -0.8}, {19, -0.8}, {20, -4.5}, {-14, -4.8}});
-        const QPainterPath unten = vieleck({{-20, 0.8}, {19, 0.8}, {20, 4.5}, {-14, 4.8}});
-        const QPainterPath feder = kreis(3, 0, 5.4).subtracted(kreis(3, 0, 2.2));
-        fuelle(p, gedreht(oben.united(unten), mitte, -45));
-        umrande(p, gedreht(feder, mitte, -45), 1.6, weiss);
+        // Two jaws pinching at the lower left and parting towards their grips at the upper
+        // right, each with a notch for the line, held by the round spring in the middle.
+        QPainterPath backe =
+            vieleck({{-19, -0.6}, {2, -0.6}, {19.5, -2.4}, {19.5, -7}, {-13, -4.6}, {-19, -3.4}});
+        backe = backe.subtracted(kreis(-10, -0.6, 1.5));
+        QTransform spiegel;
+        spiegel.scale(1, -1);
+        const QPainterPath feder = kreis(1, 0, 5.8).subtracted(kreis(1, 0, 2.3));
+        fuelle(p, gedreht(backe.united(spiegel.map(backe)), mitte, -45));
+        umrande(p, gedreht(feder, mitte, -45), 1.8, weiss);
         fuelle(p, gedreht(feder, mitte, -45));
     });
 }
@@ -321,11 +331,11 @@ QImage kran()
 QImage slip()
 {
     return piktogramm(Tinte::Rahmenblau, [](QPainter &p) {
-        umrande(p, vieleck({{9, 35}, {38, 35}, {38, 12}}), 3);
-        QPainterPath wellen(QPointF(7, 40.5));
-        for (qreal x = 7; x < 40; x += 6)
-            wellen.cubicTo(x + 1.5, 38.5, x + 4.5, 42.5, x + 6, 40.5);
-        umrande(p, wellen, 1.5);
+        umrande(p, vieleck({{9, 34}, {38, 34}, {38, 11}}), 3);
+        QPainterPath wellen(QPointF(7, 40));
+        for (qreal x = 7; x < 38; x += 8)
+            wellen.cubicTo(x + 2, 37, x + 6, 43, x + 8, 40);
+        umrande(p, wellen, 1.8);
     });
 }
 
@@ -356,12 +366,17 @@ QImage fax()
 {
     return piktogramm(Tinte::Symbolblau, [](QPainter &p) {
         umrande(p, rechteck(9, 22, 30, 19), 2);
-        fuelle(
-            p,
-            rechteck(12, 26, 13, 3).united(rechteck(11, 25, 4, 6)).united(rechteck(22, 25, 4, 6)));
-        umrande(p, rechteck(24, 8, 12, 14), 1.5);
-        for (qreal y : {12.0, 15.0, 18.0})
-            fuelle(p, rechteck(26.5, y - 0.5, 7, 1));
+        fuelle(p, rechteck(12, 26, 14, 2.6)
+                      .united(vieleck({{11, 26}, {15.5, 26}, {16, 31.5}, {10.5, 31.5}}))
+                      .united(vieleck({{22.5, 26}, {27, 26}, {27.5, 31.5}, {22, 31.5}})));
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            for (int spalte = 0; spalte < 3; ++spalte)
+                fuelle(p, rechteck(13 + spalte * 5, 34 + zeile * 3, 3, 1.5));
+        }
+        fuelle(p, rechteck(25, 9, 10, 13), weiss);
+        umrande(p, rechteck(25, 9, 10, 13), 2);
+        for (int y : {12, 15, 18})
+            fuelle(p, rechteck(27, y, 6, 1));
     });
 }
 
@@ -373,15 +388,19 @@ QImage liegeplatz()
         stock.addRoundedRect(15, 14.5, 17, 2.8, 1.4, 1.4);
         fuelle(p, stock);
         fuelle(p, rechteck(22, 12, 3, 33));
+        // The arms curve up from the crown at the bottom of the frame.
+        const QPointF krone(23.5, 29);
+        constexpr qreal radius = 15;
+        constexpr qreal oeffnung = 20; // degrees above the horizontal at which the arms end
+        const QRectF kreisbahn(krone - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
         QPainterPath arme;
-        arme.arcMoveTo(8.5, 13, 30, 30, 205);
-        arme.arcTo(8.5, 13, 30, 30, 205, 130);
+        arme.arcMoveTo(kreisbahn, 180 - oeffnung);
+        arme.arcTo(kreisbahn, 180 - oeffnung, 180 + 2 * oeffnung);
         umrande(p, arme, 2.6);
-        for (int seite : {-1, 1}) {
-            const QPointF spitze(23.5 + seite * 15.5, 20.5);
-            fuelle(p, vieleck({spitze, spitze + QPointF(-seite * 0.5, 6),
-                               spitze + QPointF(-seite * 6, 4)}));
-        }
+        // Each fluke is an arrowhead on the end of its arm, pointing on along the arm.
+        const QPainterPath spitze = vieleck({{0, -6}, {3.6, 0.8}, {0, -1}, {-3.6, 0.8}});
+        for (int seite : {-1, 1})
+            fuelle(p, gedreht(spitze, arme.pointAtPercent(seite < 0 ? 0 : 1), seite * oeffnung));
     });
 }
 
