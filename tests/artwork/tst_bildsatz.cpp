@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -121,9 +122,6 @@ int anzahl(const QImage &b, QRect feld, QRgb farbe) { return anzahl(b, feld, gle
 // White or nearly: small white shapes on the dark ring are mostly anti-aliased edge.
 bool hell(QRgb c) { return qRed(c) >= 128; }
 
-// The outline of a pictogram whose frame starts at column `l`, checked against its rules: white
-// margins, the pale top line, two dark rows at the bottom, the dark band with its outer blend,
-// and the inner blend (or something darker where the symbol meets it).
 struct Teil {
     QRect feld;
     std::function<bool(QRgb)> passt;
@@ -131,7 +129,7 @@ struct Teil {
 };
 
 // The first part of the picture that breaks its rule, described, or an empty text.
-QString fehler(const QImage &b, std::initializer_list<Teil> teile)
+QString fehler(const QImage &b, const std::vector<Teil> &teile)
 {
     for (const Teil &t : teile) {
         const QString abweichend = abweichung(b, t.feld, t.passt, t.was);
@@ -139,6 +137,17 @@ QString fehler(const QImage &b, std::initializer_list<Teil> teile)
             return abweichend;
     }
     return {};
+}
+
+// The four sides of a rectangular band `breite` pixels wide just inside `aussen`.
+std::vector<Teil> band(QRect aussen, int breite, QRgb farbe, const char *was)
+{
+    return {{QRect(aussen.left(), aussen.top(), aussen.width(), breite), gleich(farbe), was},
+            {QRect(aussen.left(), aussen.bottom() + 1 - breite, aussen.width(), breite),
+             gleich(farbe), was},
+            {QRect(aussen.left(), aussen.top(), breite, aussen.height()), gleich(farbe), was},
+            {QRect(aussen.right() + 1 - breite, aussen.top(), breite, aussen.height()),
+             gleich(farbe), was}};
 }
 
 // The outline of a pictogram whose frame starts at column `l`, checked against its rules: white
@@ -332,13 +341,7 @@ void TestBildsatz::piktogrammeHaltenDieRegeln()
     QVERIFY2(anzahl(b, innen, blau) >= 30, "too little of the symbol's blue");
     QCOMPARE(anzahl(b, innen, anderesBlau), 0);
     // Anti-aliased: edge pixels blend between the symbol and the white ground.
-    int kanten = 0;
-    for (int y = innen.top(); y <= innen.bottom(); ++y) {
-        for (int x = innen.left(); x <= innen.right(); ++x) {
-            const QRgb c = b.pixel(x, y) | 0xff000000u;
-            kanten += c != weiss && c != blau;
-        }
-    }
+    const int kanten = anzahl(b, innen, [blau](QRgb c) { return c != weiss && c != QRgb(blau); });
     QVERIFY2(kanten >= 20, "the symbol has no blended edges");
 }
 
@@ -347,17 +350,10 @@ void TestBildsatz::parkplatzFlaecheMitWeisserLinie()
     // The frame sits one column further right; inside it, a white line, then the filled square
     // with the white P.
     const QImage b = rgb(Bildsatz::bild(Infrastruktur::Park));
-    const QString abweichend =
-        fehler(b, {
-                      {QRect(5, 5, 39, 1), gleich(weiss), "the white line, top"},
-                      {QRect(5, 44, 39, 1), gleich(weiss), "the white line, bottom"},
-                      {QRect(5, 5, 1, 40), gleich(weiss), "the white line, left"},
-                      {QRect(43, 5, 1, 40), gleich(weiss), "the white line, right"},
-                      {QRect(6, 6, 37, 1), gleich(symbolblau), "the filled square's top"},
-                      {QRect(6, 43, 37, 1), gleich(symbolblau), "the filled square's bottom"},
-                      {QRect(6, 6, 1, 38), gleich(symbolblau), "the filled square's left"},
-                      {QRect(42, 6, 1, 38), gleich(symbolblau), "the filled square's right"},
-                  });
+    std::vector<Teil> teile = band(QRect(5, 5, 39, 40), 1, weiss, "the white line");
+    for (const Teil &t : band(QRect(6, 6, 37, 38), 1, symbolblau, "the filled square"))
+        teile.push_back(t);
+    const QString abweichend = fehler(b, teile);
     QVERIFY2(abweichend.isEmpty(), qPrintable(abweichend));
     const QRect flaeche(6, 6, 37, 38);
     QVERIFY2(anzahl(b, flaeche, weiss) >= 150, "no large white letter in the square");
@@ -370,12 +366,7 @@ void TestBildsatz::toilettenMitZweitemRahmen()
     // white within it.
     const QImage b = rgb(Bildsatz::bild(Infrastruktur::WC));
     const QString abweichend =
-        fehler(b, {
-                      {QRect(3, 4, 41, 3), gleich(symbolblau), "the second frame, top"},
-                      {QRect(3, 43, 41, 3), gleich(symbolblau), "the second frame, bottom"},
-                      {QRect(3, 4, 3, 42), gleich(symbolblau), "the second frame, left"},
-                      {QRect(41, 4, 3, 42), gleich(symbolblau), "the second frame, right"},
-                  });
+        fehler(b, band(QRect(3, 4, 41, 42), 3, symbolblau, "the second frame"));
     QVERIFY2(abweichend.isEmpty(), qPrintable(abweichend));
     const QRect innen(6, 7, 35, 36);
     QVERIFY(anzahl(b, innen, weiss) >= 400);
