@@ -35,10 +35,14 @@ int main(int argc, char *argv[])
     }
 
     std::vector<std::pair<QString, QPixmap>> bilder;
-    for (auto k : alleInfrastrukturen)
-        bilder.emplace_back(name(k), Bildsatz::bild(k));
+    // The nineteen pictograms first, then the pennant, the emblem and the icons.
+    for (auto k : alleInfrastrukturen) {
+        if (k != Infrastruktur::ACI)
+            bilder.emplace_back(name(k), Bildsatz::bild(k));
+    }
     for (auto k : alleFeldsymbole)
         bilder.emplace_back(name(k), Bildsatz::bild(k));
+    bilder.emplace_back(name(Infrastruktur::ACI), Bildsatz::bild(Infrastruktur::ACI));
     bilder.emplace_back(bildname::emblem.toString(), Bildsatz::emblem());
     for (auto k : alleFenstersymbole)
         bilder.emplace_back(name(k), Bildsatz::fenstersymbol(k).pixmap(32, 32));
