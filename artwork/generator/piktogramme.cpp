@@ -19,7 +19,11 @@ enum class Tinte { Symbolblau, Rahmenblau };
 const QColor voll = Qt::black;
 const QColor weiss = Qt::white;
 // A pale tint of the symbol's blue, for fine detail.
-QColor blass(qreal deckung) { return QColor::fromRgbF(1 - deckung, 1 - deckung, 1 - deckung); }
+QColor blass(qreal deckung)
+{
+    const int grau = qRound(255 * (1 - deckung));
+    return QColor(grau, grau, grau);
+}
 
 // Sixteenths of the frame's blue at (x, y) for a frame whose left edge is column `links`: the
 // outline, about two pixels of dark blue with blended edges, a pale top line and a bottom of two
