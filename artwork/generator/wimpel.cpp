@@ -49,7 +49,9 @@ QImage wimpel()
                    dunkelblau);
         p.fillRect(QRectF(10, 15, 35, 51), Qt::white);
         p.setClipRect(QRectF(10, 15, 35, 51));
-        QPainterPath sichel = ellipse(0, 0, 17, 24).subtracted(ellipse(3.5, -2.5, 14, 22));
+        // The crescent is thickest where the inner curve is pushed away from the outer one: at
+        // the lower left.
+        QPainterPath sichel = ellipse(0, 0, 17, 24).subtracted(ellipse(3, -4, 14.5, 22));
         sichel = sichel.subtracted(vieleck({{0, 0}, {30, -12}, {30, 30}}));
         p.fillPath(gedreht(sichel, {30, 42}, 20), rot);
         p.fillPath(buchstabeA(13, 18).united(buchstabeC(22, 33)).united(buchstabeI(35, 49)),
