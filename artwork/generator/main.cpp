@@ -1,5 +1,6 @@
 // Draws all built-in pictures and writes them, in their stored forms, into the folder given as
-// the only argument. The build runs it and embeds the files it writes.
+// the only argument, together with the program's icon for the desktop's menus. The build runs it,
+// embeds the pictures and installs the desktop icon.
 
 #include "bilder.h"
 #include "dateiformate.h"
@@ -41,5 +42,13 @@ int main(int argc, char *argv[])
     gut = schreibe(ordner, emblemDatei(), bmp(emblem())) && gut;
     for (auto k : alleFenstersymbole)
         gut = schreibe(ordner, dateiname(k), ico(fenstersymbol(k))) && gut;
+    // The desktop's menus show the program under the lighthouse, enlarged pixel by pixel.
+    const QImage leuchtturm = fenstersymbol(Fenstersymbol::Leuchtturm);
+    for (int seite : {32, 64, 128}) {
+        const QString datei = QStringLiteral("Leuchtturm-%1.png").arg(seite);
+        gut = leuchtturm.scaled(seite, seite, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .save(ordner.filePath(datei)) &&
+              gut;
+    }
     return gut ? 0 : 1;
 }
