@@ -1,3 +1,4 @@
+#include "entwurf.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -10,9 +11,7 @@ int main()
     char name[] = "veltrana";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    // The classic style draws frames, buttons and the list's border the way the windows were
-    // designed, with frames in the window's own colour.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    entwurf::setzeStil();
     auto *form1 = new Form1; // destroys itself when closed
     form1->show();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "bild.h"
 #include "liste.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,8 @@ QFont schrift(Schrift s)
     f.setBold(s.fett);
     return f;
 }
+
+void setzeStil() { QApplication::setStyle(QStringLiteral("Windows")); }
 
 namespace {
 
@@ -97,17 +100,18 @@ void baue(QWidget *fenster, const Fenster &entwurf)
             w->setCursor(*e.zeiger);
     }
 
-    const auto &reihe = entwurf.tabreihenfolge;
-    for (std::size_t i = 1; i < reihe.size(); ++i)
-        QWidget::setTabOrder(teil<QWidget>(fenster, reihe[i - 1]),
-                             teil<QWidget>(fenster, reihe[i]));
-    for (QStringView name : reihe) {
+    // Frames, labels and pictures stand in the tab order too, but only what can take the focus
+    // is chained; the first of those has the focus when the window opens.
+    QList<QWidget *> kette;
+    for (QStringView name : entwurf.tabreihenfolge) {
         auto *w = teil<QWidget>(fenster, name);
-        if (w->focusPolicy() & Qt::TabFocus) {
-            w->setFocus();
-            break;
-        }
+        if (w->focusPolicy() & Qt::TabFocus)
+            kette << w;
     }
+    for (qsizetype i = 1; i < kette.size(); ++i)
+        QWidget::setTabOrder(kette[i - 1], kette[i]);
+    if (!kette.isEmpty())
+        kette.first()->setFocus();
 
     zeigeMittig(fenster, entwurf.taskleiste);
 }

@@ -78,6 +78,10 @@ struct Fenster {
     std::span<const QStringView> tabreihenfolge;
 };
 
+// Chooses the look the windows are designed for: the classic style draws frames, buttons and the
+// list's border as designed, and its frames take the window's own colour, as the labels do.
+void setzeStil();
+
 // Builds the window `fenster` as `entwurf` designs it: a fixed size, a close box and no minimise
 // or maximise box, centred on the screen whenever it is shown, and the keyboard focus in the
 // first control of the tab order that can take it.

@@ -24,6 +24,14 @@ void Liste::fuelle(const QStringList &eintraege)
     setViewportMargins(0, 0, 0, rest);
 }
 
+// Without a current entry Qt starts every move at the first entry; End still goes to the last.
+QModelIndex Liste::moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten)
+{
+    if (aktion == MoveEnd && !currentIndex().isValid())
+        return model()->index(count() - 1, 0);
+    return QListWidget::moveCursor(aktion, tasten);
+}
+
 QItemSelectionModel::SelectionFlags Liste::selectionCommand(const QModelIndex &index,
                                                             const QEvent *ereignis) const
 {

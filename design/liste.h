@@ -17,6 +17,7 @@ public:
     void fuelle(const QStringList &eintraege);
 
 protected:
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *ereignis) const override;
 };
