@@ -1,0 +1,301 @@
+#include "desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace {
+
+// Every wait here is bounded; a desktop that is not up by then counts as broken.
+constexpr int frist = 10000;
+
+QString hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+
+} // namespace
+
+Desktop::Desktop() { richteEin(); }
+
+Desktop::~Desktop()
+{
+    beendeKlienten();
+    // The services in reverse order of their start; the X server last, so that it can remove its
+    // socket and lock file when asked politely.
+    for (auto p = m_prozesse.rbegin(); p != m_prozesse.rend(); ++p) {
+        (*p)->terminate();
+        if (!(*p)->waitForFinished(frist))
+            (*p)->kill();
+        (*p)->waitForFinished(frist);
+    }
+}
+
+QProcess &Desktop::kind(const QString &programm, const QStringList &argumente)
+{
+    auto &p = m_prozesse.emplace_back(std::make_unique<QProcess>());
+    p->setProcessEnvironment(m_umgebung);
+    p->setWorkingDirectory(heim());
+    // Should the tests themselves be killed, the kernel takes their desktop with them.
+    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    p->start(programm, argumente);
+    return *p;
+}
+
+void Desktop::richteEin()
+{
+    const QDir ordner(m_ordner.path());
+    if (!m_ordner.isValid() || !ordner.mkdir("home") || !ordner.mkdir("laufzeit") ||
+        !QFile::setPermissions(ordner.filePath("laufzeit"),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        m_fehler = "kein temporärer Ordner";
+        return;
+    }
+    const QString bus = ordner.filePath("bus");
+    m_umgebung.insert("PATH", qEnvironmentVariable("PATH"));
+    m_umgebung.insert("HOME", ordner.filePath("home"));
+    m_umgebung.insert("XDG_RUNTIME_DIR", ordner.filePath("laufzeit"));
+    m_umgebung.insert("LANG", "C.UTF-8");
+    m_umgebung.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus);
+    m_umgebung.insert("QT_QPA_PLATFORM", "xcb");
+
+    // Xvfb picks a free display itself and names it on the descriptor given; its frame buffer is
+    // kept in a file, which is where screenshots come from. Without -noreset the server starts
+    // afresh whenever its last client leaves, and refuses clients meanwhile: each short-lived
+    // xprop before the window manager is up could make the next connection fail.
+    QProcess &x = kind(
+        "Xvfb", {"-displayfd", "1", "-screen", "0",
+                 QStringLiteral("%1x%2x24").arg(m_bildschirm.width()).arg(m_bildschirm.height()),
+                 "-nolisten", "tcp", "-noreset", "-fbdir", m_ordner.path()});
+    if (!warteBis([&] { return x.canReadLine() || x.state() == QProcess::NotRunning; }) ||
+        !x.canReadLine()) {
+        m_fehler = "Xvfb meldet kein Display: " + x.readAllStandardError();
+        return;
+    }
+    m_umgebung.insert("DISPLAY", ":" + x.readLine().trimmed());
+
+    kind("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--address=unix:path=" + bus});
+    if (!warteBis([&] { return QFile::exists(bus); })) {
+        m_fehler = "der Sitzungsbus startet nicht";
+        return;
+    }
+
+    QProcess &wm = kind("openbox", {"--sm-disable"});
+    if (!warteBis([&] {
+            return werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        })) {
+        m_fehler = "openbox übernimmt den Bildschirm nicht: " + wm.readAllStandardError();
+        return;
+    }
+    m_dienste = m_prozesse.size();
+    // The pointer starts in the middle of the screen, over the windows to come.
+    werkzeug("xdotool", {"mousemove", "--sync", QString::number(m_bildschirm.width() - 1),
+                         QString::number(m_bildschirm.height() - 1)});
+}
+
+QProcess &Desktop::starte(const QString &programm, const QStringList &argumente)
+{
+    return kind(programm, argumente);
+}
+
+void Desktop::beendeKlienten()
+{
+    while (m_prozesse.size() > m_dienste) {
+        QProcess &p = *m_prozesse.back();
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(frist);
+        }
+        m_prozesse.pop_back();
+    }
+}
+
+QString Desktop::werkzeug(const QString &programm, const QStringList &argumente) const
+{
+    QProcess p;
+    p.setProcessEnvironment(m_umgebung);
+    p.start(programm, argumente);
+    if (!p.waitForFinished(frist)) {
+        p.kill();
+        p.waitForFinished(frist);
+        qWarning().noquote() << programm << argumente.join(' ') << "hängt";
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QList<Desktop::Fenster> Desktop::fenster() const
+{
+    // wmctrl -l: id, desktop, client machine, title.
+    static const QRegularExpression zeile(R"(^(0x[0-9a-f]+)\s+-?\d+\s+\S+ (.*)$)");
+    QList<Fenster> liste;
+    for (const QString &text : werkzeug("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
+        const auto treffer = zeile.match(text);
+        if (treffer.hasMatch())
+            liste.append({treffer.captured(1).toUInt(nullptr, 16), treffer.captured(2)});
+    }
+    return liste;
+}
+
+quint32 Desktop::fensterMitTitel(const QString &titel) const
+{
+    quint32 gefunden = 0;
+    for (const Fenster &f : fenster()) {
+        if (f.titel == titel) {
+            if (gefunden)
+                return 0;
+            gefunden = f.id;
+        }
+    }
+    return gefunden;
+}
+
+quint32 Desktop::aktivesFenster() const
+{
+    return werkzeug("xdotool", {"getactivewindow"}).trimmed().toUInt();
+}
+
+bool Desktop::sichtbar(quint32 id) const
+{
+    return werkzeug("xwininfo", {"-id", hex(id)}).contains("Map State: IsViewable");
+}
+
+QRect Desktop::innenflaeche(quint32 id) const
+{
+    const QString info = werkzeug("xwininfo", {"-id", hex(id)});
+    const auto wert = [&](const char *name) {
+        const QRegularExpression muster(QStringLiteral(R"(%1:\s+(-?\d+))").arg(name));
+        return muster.match(info).captured(1).toInt();
+    };
+    return {wert("Absolute upper-left X"), wert("Absolute upper-left Y"), wert("Width"),
+            wert("Height")};
+}
+
+QRect Desktop::mitRahmen(quint32 id) const
+{
+    const QList<quint32> rand = werte(id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+    if (rand.size() != 4)
+        return {};
+    return innenflaeche(id).adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
+}
+
+QList<quint32> Desktop::werte(quint32 id, const QString &eigenschaft) const
+{
+    // Printed as "NAME=1, 2, 3", or "NAME:  not found." when the window lacks it.
+    const QString text = werkzeug(
+        "xprop", {"-id", hex(id), "-notype", "-f", eigenschaft, "32c", "=$0+\n", eigenschaft});
+    QList<quint32> zahlen;
+    const qsizetype gleich = text.indexOf('=');
+    if (gleich < 0)
+        return zahlen;
+    for (const QString &zahl : text.mid(gleich + 1).split(',', Qt::SkipEmptyParts))
+        zahlen.append(zahl.trimmed().toUInt());
+    return zahlen;
+}
+
+QStringList Desktop::atome(quint32 id, const QString &eigenschaft) const
+{
+    const QString text = werkzeug("xprop", {"-id", hex(id), "-notype", eigenschaft});
+    const qsizetype gleich = text.indexOf('=');
+    if (gleich < 0)
+        return {};
+    QStringList namen = text.mid(gleich + 1).split(',', Qt::SkipEmptyParts);
+    for (QString &name : namen)
+        name = name.trimmed();
+    namen.removeAll(QString());
+    return namen;
+}
+
+void Desktop::tasten(const QStringList &folge) const
+{
+    werkzeug("xdotool", QStringList{"key"} + folge);
+}
+
+void Desktop::klicke(QPoint punkt) const
+{
+    werkzeug("xdotool",
+             {"mousemove", "--sync", QString::number(punkt.x()), QString::number(punkt.y()),
+              "click", "1", "mousemove", "--sync", QString::number(m_bildschirm.width() - 1),
+              QString::number(m_bildschirm.height() - 1)});
+}
+
+void Desktop::aktiviere(quint32 id) const
+{
+    werkzeug("xdotool", {"windowactivate", QString::number(id)});
+}
+
+void Desktop::schliesse(quint32 id) const { werkzeug("wmctrl", {"-i", "-c", hex(id)}); }
+
+QImage Desktop::bildschirm() const
+{
+    QFile datei(QDir(m_ordner.path()).filePath("Xvfb_screen0"));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray daten = datei.readAll();
+    // XWD: a header of big-endian 32-bit fields, a colour map of 12-byte entries, the pixels.
+    const auto feld = [&](int i) {
+        return daten.size() < 4 * (i + 1) ? 0 : qFromBigEndian<quint32>(daten.constData() + 4 * i);
+    };
+    const quint32 kopf = feld(0), breite = feld(4), hoehe = feld(5), byteFolge = feld(7),
+                  bitsProPunkt = feld(11), zeile = feld(12), rotMaske = feld(14), farben = feld(19);
+    const qsizetype anfang = qsizetype(kopf) + 12 * qsizetype(farben);
+    // The server was started with 24-bit colour: 32 bits a pixel, red in the high byte, in the
+    // byte order of this machine.
+    if (bitsProPunkt != 32 || rotMaske != 0xff0000 || byteFolge != 0 ||
+        daten.size() < anfang + qsizetype(zeile) * hoehe)
+        return {};
+    QImage bild = QImage(reinterpret_cast<const uchar *>(daten.constData() + anfang), int(breite),
+                         int(hoehe), int(zeile), QImage::Format_RGB32)
+                      .copy();
+    // The server leaves the unused top byte undefined; the image format wants it set.
+    for (int y = 0; y < bild.height(); ++y) {
+        auto *punkte = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            punkte[x] |= 0xff000000u;
+    }
+    return bild;
+}
+
+QImage Desktop::aufnahme(quint32 id) const { return bildschirm().copy(innenflaeche(id)); }
+
+QImage Desktop::aufnahmeMitRahmen(quint32 id) const { return bildschirm().copy(mitRahmen(id)); }
+
+QImage Desktop::ruhigeAufnahme(quint32 id) const
+{
+    QImage bild = aufnahme(id);
+    warteBis([&] {
+        QTest::qWait(50);
+        QImage neu = aufnahme(id);
+        const bool gleich = neu == bild;
+        bild = std::move(neu);
+        return gleich;
+    });
+    return bild;
+}
+
+bool Desktop::warteBis(const std::function<bool()> &bedingung)
+{
+    return QTest::qWaitFor(bedingung, frist);
+}
+
+quint32 Desktop::warteAufFenster(const QString &titel) const
+{
+    quint32 id = 0;
+    const bool da = warteBis([&] {
+        id = fensterMitTitel(titel);
+        return id && sichtbar(id);
+    });
+    return da ? id : 0;
+}
+
+bool Desktop::warteAufAktiv(quint32 id) const
+{
+    return warteBis([&] { return aktivesFenster() == id; });
+}
+
+bool Desktop::warteBisWeg(quint32 id) const
+{
+    return warteBis([&] { return !sichtbar(id); });
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A desktop of its own for driving a program from outside as a user does: an X server on a free
+// display, the openbox window manager and a session bus, each a child process ended by its PID.
+// Everything runs against this display; the display the tests were started from is never used.
+class Desktop {
+public:
+    // A managed top-level window: its X id and its title.
+    struct Fenster {
+        quint32 id = 0;
+        QString titel;
+    };
+
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // Empty once the desktop is ready, else what failed while setting it up.
+    QString fehler() const { return m_fehler; }
+    QSize bildschirmgroesse() const { return m_bildschirm; }
+    QString display() const { return m_umgebung.value(QStringLiteral("DISPLAY")); }
+    // The folder that holds everything of this desktop and goes with it, and in it the home
+    // folder, which is also every client's working folder.
+    QString arbeitsordner() const { return m_ordner.path(); }
+    QString heim() const { return m_umgebung.value(QStringLiteral("HOME")); }
+
+    // Starts a client of this desktop with an environment built from scratch: the X display, the
+    // session bus and a fresh, empty home folder, nothing inherited from the caller.
+    QProcess &starte(const QString &programm, const QStringList &argumente = {});
+    // Kills every client started by starte() that still runs.
+    void beendeKlienten();
+
+    // The windows the window manager manages, in its stacking order from bottom to top.
+    QList<Fenster> fenster() const;
+    // The window with exactly this title; id 0 when there is none or more than one.
+    quint32 fensterMitTitel(const QString &titel) const;
+    quint32 aktivesFenster() const;
+    bool sichtbar(quint32 id) const;
+
+    // The client area on the screen, and the same area with the window manager's frame.
+    QRect innenflaeche(quint32 id) const;
+    QRect mitRahmen(quint32 id) const;
+    // The 32-bit values of a window property, and the names of an atom list property.
+    QList<quint32> werte(quint32 id, const QString &eigenschaft) const;
+    QStringList atome(quint32 id, const QString &eigenschaft) const;
+
+    // Input as a user makes it, sent to whatever window has the keyboard focus. After a click
+    // the pointer goes back to the screen's corner, where no window is, so that it neither shows
+    // in pictures of windows nor wakes a tooltip.
+    void tasten(const QStringList &folge) const;
+    void klicke(QPoint punkt) const;
+    // Bringing a window forward as a click on it does, and closing it through the window manager.
+    void aktiviere(quint32 id) const;
+    void schliesse(quint32 id) const;
+
+    // The screen as it is now, and one window's part of it: its client area, or with its frame.
+    QImage bildschirm() const;
+    QImage aufnahme(quint32 id) const;
+    QImage aufnahmeMitRahmen(quint32 id) const;
+    // A window's client area once the program has finished painting it: two pictures in a row
+    // agree.
+    QImage ruhigeAufnahme(quint32 id) const;
+
+    // Bounded waits; each gives up after a few seconds and says so by its result.
+    quint32 warteAufFenster(const QString &titel) const;
+    bool warteAufAktiv(quint32 id) const;
+    bool warteBisWeg(quint32 id) const;
+    static bool warteBis(const std::function<bool()> &bedingung);
+
+    // Runs a helper tool against this display and returns its standard output.
+    QString werkzeug(const QString &programm, const QStringList &argumente) const;
+
+private:
+    QProcess &kind(const QString &programm, const QStringList &argumente);
+    void richteEin();
+
+    QTemporaryDir m_ordner;
+    QProcessEnvironment m_umgebung;
+    QSize m_bildschirm{1024, 768};
+    QString m_fehler;
+    // Xvfb, session bus and window manager, then the clients, in order of their start.
+    std::vector<std::unique_ptr<QProcess>> m_prozesse;
+    std::size_t m_dienste = 0;
+};

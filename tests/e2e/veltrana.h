@@ -1,0 +1,74 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QRect>
+
+#include <array>
+
+// Veltrana as a user meets it: its windows' titles, the keys that open them, and where its
+// controls stand, in pixels relative to the client area of their window.
+namespace veltrana {
+
+inline const QString programm = QStringLiteral(VELTRANA_PROGRAMM);
+
+inline const QString hauptfenster = QStringLiteral("Veltrana - Kalvemor");
+inline const QString legende = QStringLiteral("Legende");
+inline const QString dialog = QStringLiteral("Programm beenden");
+
+// The facility pictograms of the main window in the order of the catalogue's facility flags
+// (Werkstatt, Wasser, Strom, Rest, Kaffee, Leben, WC, Dusche, Park, Wasch, Wetter, Tank, Kran,
+// Slip, ACI): fourteen 50 x 50 cells in the frame "Infrastruktur", and the pennant at the top.
+inline constexpr std::array<QRect, 15> einrichtungen{{
+    {216, 512, 50, 50},
+    {48, 448, 50, 50},
+    {104, 448, 50, 50},
+    {160, 448, 50, 50},
+    {216, 448, 50, 50},
+    {272, 448, 50, 50},
+    {328, 448, 50, 50},
+    {384, 448, 50, 50},
+    {440, 448, 50, 50},
+    {496, 448, 50, 50},
+    {552, 448, 50, 50},
+    {272, 512, 50, 50},
+    {328, 512, 50, 50},
+    {384, 512, 50, 50},
+    {24, 16, 84, 78},
+}};
+// The first cell of the frame's second row never holds a pictogram: it shows the background.
+inline constexpr QRect leereZelle{48, 512, 50, 50};
+// The five pictograms beside the detail fields: telephone, fax, berths, depth, season.
+inline constexpr std::array<QRect, 5> feldsymbole{{
+    {288, 128, 50, 50},
+    {288, 184, 50, 50},
+    {288, 240, 50, 50},
+    {288, 296, 50, 50},
+    {288, 352, 50, 50},
+}};
+// The six detail texts: position, telephone, fax, berths, depth, season.
+inline constexpr std::array<QRect, 6> feldtexte{{
+    {48, 360, 191, 25},
+    {352, 144, 288, 20},
+    {352, 200, 288, 20},
+    {352, 256, 288, 20},
+    {352, 312, 288, 20},
+    {352, 368, 288, 20},
+}};
+// The colour of the detail texts.
+inline constexpr QRgb textfarbe = qRgb(0, 0, 192);
+
+// Two pictograms of the legend, and the label that names the meaning of the last one clicked.
+inline constexpr QRect legendeLiegeplatz{48, 112, 50, 50};
+inline constexpr QRect legendeWerkstatt{160, 256, 50, 50};
+inline constexpr QRect legendeBedeutung{240, 272, 227, 25};
+
+// The main window's id once it is shown and active, else 0.
+quint32 warteAufHauptfenster(const Desktop &desktop);
+// Brings the main window forward and opens the legend or the dialog by its mnemonic; the new
+// window's id once it is shown and active, else 0.
+quint32 oeffne(const Desktop &desktop, const QString &titel);
+// Clicks the middle of a control of a window.
+void klicke(const Desktop &desktop, quint32 fenster, QRect control);
+
+} // namespace veltrana
