@@ -59,51 +59,6 @@ void gib(const Desktop &desktop, quint32 fenster, const Schritte &schritte)
     }
 }
 
-bool ueberall(const QImage &bild, const std::function<bool(QRgb)> &bedingung)
-{
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            if (!bedingung(bild.pixel(x, y)))
-                return false;
-        }
-    }
-    return true;
-}
-
-double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung)
-{
-    int treffer = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x)
-            treffer += bedingung(bild.pixel(x, y));
-    }
-    return double(treffer) / (bild.width() * bild.height());
-}
-
-// A hidden picture leaves its place in the background colour. A shown one, pictogram or pennant,
-// is a white field in a dark blue frame.
-bool leer(const QImage &stelle, QRgb hintergrund)
-{
-    return ueberall(stelle, [&](QRgb p) { return p == hintergrund; });
-}
-
-bool zeigtBild(const QImage &stelle)
-{
-    return anteil(stelle, [](QRgb p) { return p == qRgb(255, 255, 255); }) > 0.1 &&
-           anteil(stelle, [](QRgb p) { return qGray(p) < 64; }) > 0.05;
-}
-
-QString sichtbarkeit(const QImage &fenster)
-{
-    const QRgb hintergrund = fenster.pixel(leereZelle.center());
-    QString ziffern;
-    for (const QRect &stelle : einrichtungen) {
-        const QImage bild = fenster.copy(stelle);
-        ziffern += leer(bild, hintergrund) ? u'0' : zeigtBild(bild) ? u'1' : u'?';
-    }
-    return ziffern;
-}
-
 } // namespace
 
 void TestDesktop::initTestCase()

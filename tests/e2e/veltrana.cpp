@@ -24,4 +24,34 @@ void klicke(const Desktop &desktop, quint32 fenster, QRect control)
     desktop.klicke(desktop.innenflaeche(fenster).topLeft() + control.center());
 }
 
+double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung)
+{
+    int treffer = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x)
+            treffer += bedingung(bild.pixel(x, y));
+    }
+    return double(treffer) / (bild.width() * bild.height());
+}
+
+bool zeigtBild(const QImage &stelle)
+{
+    return anteil(stelle, [](QRgb p) { return p == qRgb(255, 255, 255); }) > 0.1 &&
+           anteil(stelle, [](QRgb p) { return qGray(p) < 64; }) > 0.05;
+}
+
+QString sichtbarkeit(const QImage &hauptfenster)
+{
+    const QRgb hintergrund = hauptfenster.pixel(leereZelle.center());
+    QString ziffern;
+    for (const QRect &stelle : einrichtungen) {
+        const QImage bild = hauptfenster.copy(stelle);
+        if (anteil(bild, [&](QRgb p) { return p == hintergrund; }) == 1)
+            ziffern += u'0';
+        else
+            ziffern += zeigtBild(bild) ? u'1' : u'?';
+    }
+    return ziffern;
+}
+
 } // namespace veltrana

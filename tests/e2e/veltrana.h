@@ -71,4 +71,14 @@ quint32 oeffne(const Desktop &desktop, const QString &titel);
 // Clicks the middle of a control of a window.
 void klicke(const Desktop &desktop, quint32 fenster, QRect control);
 
+// The share of a picture's pixels that meet a condition.
+double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung);
+// Whether a place shows one of the program's pictures: pictograms and the pennant alike are a
+// white field in a dark blue frame.
+bool zeigtBild(const QImage &stelle);
+// The facility pictograms in a picture of the main window, one digit each in the order of
+// `einrichtungen`: 1 where the picture shows, 0 where its place is all background, as a hidden
+// picture leaves it, and ? for anything else.
+QString sichtbarkeit(const QImage &hauptfenster);
+
 } // namespace veltrana
