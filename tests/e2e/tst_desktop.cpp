@@ -42,7 +42,8 @@ private:
 
 namespace {
 
-// Input for a window: a key as xdotool names it, or "klick" on a control at a client position.
+// Input for a window: a key as xdotool names it, or, without one, a click in the middle of a
+// control.
 struct Schritt {
     QString taste;
     QRect control;
@@ -157,12 +158,14 @@ void TestDesktop::fenster()
                  "Knöpfe zum Minimieren oder Maximieren im Rahmen");
     }
 
-    // Centred on the screen with the window manager's frame.
-    const QRect aussen = m_desktop.mitRahmen(id);
-    QVERIFY2(aussen.isValid(), "der Fenstermanager nennt keinen Rahmen");
-    const QPoint abweichung =
-        aussen.center() - QRect(QPoint(), m_desktop.bildschirmgroesse()).center();
-    QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 1,
+    // Centred on the screen with the window manager's frame, once the frame is known.
+    const QPoint mitte = QRect(QPoint(), m_desktop.bildschirmgroesse()).center();
+    QRect aussen;
+    QVERIFY2(Desktop::warteBis([&] {
+                 aussen = m_desktop.mitRahmen(id);
+                 const QPoint abweichung = aussen.center() - mitte;
+                 return aussen.isValid() && qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 1;
+             }),
              qPrintable(QString("nicht mittig: Rahmen %1,%2 %3 x %4")
                             .arg(aussen.x())
                             .arg(aussen.y())
