@@ -40,7 +40,8 @@ struct Ort {
     const char *grund;
 };
 
-// Where the program may read, and why.
+// Where the program may read, and why. The home folder is new and empty for every run, so only
+// what the libraries look for there on any machine is listed for it.
 QList<Ort> erlaubt(const QString &heim)
 {
     return {
@@ -49,33 +50,25 @@ QList<Ort> erlaubt(const QString &heim)
          "Qt looks for plug-ins in the program's folder before its own"},
         {"/etc/ld.so.cache", "the dynamic linker finds the shared libraries"},
         {"/lib/", "shared libraries (the linker asks for them under /lib)"},
-        {"/usr/lib/x86_64-linux-gnu/", "shared libraries, Qt's plug-ins, the character sets"},
         {"/usr/lib/locale/", "the C library's locale"},
+        {"/usr/lib/", "shared libraries, Qt's plug-ins, the character sets"},
         {"/usr/share/locale/", "the C library's locale names"},
         {"/sys/devices/system/cpu/", "the runtime asks how many processors there are"},
         {"/etc/localtime", "the C library's time zone"},
-        {"/usr/share/zoneinfo/", "the C library's time zone"},
         {"/etc/fonts/", "fontconfig: configuration"},
         {"/usr/share/fontconfig/", "fontconfig: configuration"},
         {"/var/cache/fontconfig/", "fontconfig: the font cache"},
         {"/usr/share/fonts/", "the fonts"},
         {"/usr/local/share/fonts/", "fontconfig: the machine's own fonts, usually none"},
         {heim + "/.cache/fontconfig/", "fontconfig: the user's font cache"},
-        {heim + "/.config/fontconfig/", "fontconfig: the user's configuration"},
         {heim + "/.fontconfig/", "fontconfig: the user's font cache, old place"},
-        {heim + "/.fonts", "fontconfig: the user's fonts"},
-        {heim + "/.local/share/fonts/", "fontconfig: the user's fonts"},
         {"/usr/share/icons/", "the cursor theme"},
         {"/usr/share/pixmaps/", "the cursor theme, old place"},
         {heim + "/.icons/", "the user's cursor themes"},
-        {heim + "/.local/share/icons/", "the user's cursor themes"},
         {"/usr/share/X11/", "X11: locale and compose tables"},
         {heim + "/.Xdefaults", "X11: the user's resources"},
-        {heim + "/.XCompose", "X11: the user's compose table"},
-        {heim + "/.Xauthority", "X11: the key to the display"},
         {"/usr/share/qt6/", "Qt: its logging rules"},
-        {"/etc/xdg/QtProject/", "Qt: the system's Qt settings"},
-        {heim + "/.config/QtProject", "Qt: the user's Qt settings"},
+        {"/etc/xdg/QtProject/", "Qt: the machine's logging rules, where there are any"},
     };
 }
 
