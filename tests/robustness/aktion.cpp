@@ -1,0 +1,79 @@
+#include "aktion.h"
+
+#include "hafenkatalog.h"
+
+#include <QKeySequence>
+
+namespace robustheit {
+
+QString name(Fenster f)
+{
+    switch (f) {
+    case Fenster::Form1:
+        return u"Form1"_qs;
+    case Fenster::Form2:
+        return u"Form2"_qs;
+    case Fenster::Dialog:
+        return u"Dialog"_qs;
+    }
+    Q_UNREACHABLE();
+}
+
+Aktion Aktion::drueck(Qt::Key taste, Qt::KeyboardModifiers zusatz)
+{
+    return {.art = Art::Taste, .taste = taste, .zusatz = zusatz};
+}
+
+Aktion Aktion::tippe(QChar zeichen, bool zuegig)
+{
+    const char c = zeichen.toLower().toLatin1();
+    Q_ASSERT(c == ' ' || (c >= 'a' && c <= 'z'));
+    const auto taste = c == ' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (c - 'a'));
+    return {.art = Art::Taste, .taste = taste, .zuegig = zuegig};
+}
+
+Aktion Aktion::klick(Fenster f, const QString &steuerelement)
+{
+    return {.art = Art::Klick, .fenster = f, .steuerelement = steuerelement};
+}
+
+Aktion Aktion::zeilenklick(int zeile, int klicks, Qt::KeyboardModifiers zusatz)
+{
+    return {.art = Art::Zeile, .zeile = zeile, .klicks = klicks, .zusatz = zusatz};
+}
+
+Aktion Aktion::rolle(int zeile) { return {.art = Art::Rollen, .zeile = zeile}; }
+
+Aktion Aktion::schliesse(Fenster f) { return {.art = Art::Schliessfeld, .fenster = f}; }
+
+Aktion Aktion::nachVorn(Fenster f) { return {.art = Art::NachVorn, .fenster = f}; }
+
+QString beschreibe(const Aktion &a)
+{
+    using Art = Aktion::Art;
+    switch (a.art) {
+    case Art::Taste: {
+        const QString taste = QKeySequence(a.taste | a.zusatz).toString();
+        return u"key %1%2"_qs.arg(taste,
+                                  a.zuegig ? u" (right after the previous letter)"_qs : QString());
+    }
+    case Art::Klick:
+        return u"click %1 in %2"_qs.arg(a.steuerelement, name(a.fenster));
+    case Art::Zeile: {
+        const QString wie = a.klicks == 2                    ? u"double click"_qs
+                            : a.zusatz & Qt::ControlModifier ? u"Ctrl+click"_qs
+                                                             : u"click"_qs;
+        return u"%1 on entry %2 \"%3\" of List1"_qs.arg(
+            wie, QString::number(a.zeile), Hafenkatalog::alle()[a.zeile].Name.toString());
+    }
+    case Art::Rollen:
+        return u"scroll List1 to row %1"_qs.arg(a.zeile);
+    case Art::Schliessfeld:
+        return u"close box of %1"_qs.arg(name(a.fenster));
+    case Art::NachVorn:
+        return u"title bar of %1 (to the front)"_qs.arg(name(a.fenster));
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace robustheit

@@ -1,0 +1,314 @@
+// Random user actions over all three windows, each followed by a comparison of the program with
+// the model. Every run draws fresh seeds unless VELTRANA_SEED names one; a departure is reported
+// with its seed and with a shortened sequence of actions that still shows it.
+#include "hafenkatalog.h"
+#include "lauf.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace robustheit;
+
+namespace {
+
+constexpr int seeds = 8;
+constexpr int aktionenJeSeed = 2500;
+
+// One in this many of the drawn actions that would end the program through "B&eenden" is kept,
+// so that most runs go on for a while.
+constexpr int endeSelten = 6;
+
+// Attempts to replay a shortened sequence before the shortest found so far is reported.
+constexpr int verkuerzungsversuche = 400;
+
+enum class Vorhaben {
+    Pfeil,
+    Seite,
+    AnfangEnde,
+    Buchstabe,
+    Wort,
+    Leertaste,
+    Enter,
+    Tab,
+    Escape,
+    Kuerzel,
+    Zeile,
+    Doppelklick,
+    StrgKlick,
+    Rollen,
+    Knopf,
+    Piktogramm,
+    Sonstwo,
+    Schliessfeld,
+    NachVorn,
+};
+
+// How often each kind of action is drawn, relative to the others. Mnemonics are rarer because
+// each waits for its button's pressed look to pass.
+constexpr std::pair<Vorhaben, int> gewichte[] = {
+    {Vorhaben::Pfeil, 120},     {Vorhaben::Seite, 40},   {Vorhaben::AnfangEnde, 20},
+    {Vorhaben::Buchstabe, 50},  {Vorhaben::Wort, 20},    {Vorhaben::Leertaste, 20},
+    {Vorhaben::Enter, 30},      {Vorhaben::Tab, 40},     {Vorhaben::Escape, 15},
+    {Vorhaben::Kuerzel, 3},     {Vorhaben::Zeile, 110},  {Vorhaben::Doppelklick, 30},
+    {Vorhaben::StrgKlick, 10},  {Vorhaben::Rollen, 20},  {Vorhaben::Knopf, 50},
+    {Vorhaben::Piktogramm, 80}, {Vorhaben::Sonstwo, 40}, {Vorhaben::Schliessfeld, 25},
+    {Vorhaben::NachVorn, 50},
+};
+
+// Controls whose click changes nothing but the active window.
+const QStringList stilleSteuerelemente[] = {
+    {u"Label1"_qs,      u"Label2"_qs,          u"Label3"_qs,          u"Label4"_qs,
+     u"LabelTel"_qs,    u"LabelFax"_qs,        u"LabelLiegeplatz"_qs, u"LabelTiefgang"_qs,
+     u"LabelOffen"_qs,  u"Frame1"_qs,          u"Frame2"_qs,          u"Image1"_qs,
+     u"ImageACI"_qs,    u"ImageWerkstatt"_qs,  u"ImageWasser"_qs,     u"ImageStrom"_qs,
+     u"ImageRest"_qs,   u"ImageKaffee"_qs,     u"ImageLeben"_qs,      u"ImageWC"_qs,
+     u"ImageDusche"_qs, u"ImagePark"_qs,       u"ImageWasch"_qs,      u"ImageWetter"_qs,
+     u"ImageTank"_qs,   u"ImageKran"_qs,       u"ImageSlip"_qs,       u"ImageTelefon"_qs,
+     u"ImageFax"_qs,    u"ImageLiegeplatz"_qs, u"ImageTiefgang"_qs,   u"ImageOffen"_qs},
+    {u"Image1"_qs, u"Label1"_qs, u"Frame1"_qs, u"LabelSymbol"_qs},
+    {u"Label1"_qs},
+};
+
+const QStringList knoepfe[] = {
+    {u"Command1"_qs, u"Command2"_qs},
+    {u"Command1"_qs},
+    {u"AbbrechenButton"_qs, u"OKButton"_qs},
+};
+
+class Generator {
+public:
+    explicit Generator(quint32 seed)
+        : zufall(seed)
+    {
+    }
+
+    Aktion naechste(const Modell &modell)
+    {
+        if (!wort.isEmpty())
+            return wort.takeFirst();
+        for (;;) {
+            const std::optional<Aktion> a = vorschlag(modell);
+            if (!a)
+                continue;
+            Modell danach = modell;
+            danach.wende(*a);
+            if (danach.zustand().beendet == 0 || zahl(endeSelten) == 0)
+                return *a;
+        }
+    }
+
+private:
+    int zahl(int n) { return int(zufall.bounded(n)); }
+    template <class T> const T &eines(const QList<T> &liste) { return liste[zahl(liste.size())]; }
+
+    Vorhaben ziehe()
+    {
+        int summe = 0;
+        for (const auto &[v, g] : gewichte)
+            summe += g;
+        int z = zahl(summe);
+        for (const auto &[v, g] : gewichte) {
+            if (z < g)
+                return v;
+            z -= g;
+        }
+        Q_UNREACHABLE();
+    }
+
+    // The action drawn, or none when it needs a window that is not open.
+    std::optional<Aktion> vorschlag(const Modell &m)
+    {
+        QList<Fenster> offen;
+        for (Fenster f : alleFenster) {
+            if (m.offen(f))
+                offen.append(f);
+        }
+        const bool aktiv = !m.zustand().aktiv.isEmpty();
+        const bool form1 = m.offen(Fenster::Form1);
+        const int zeile = zahl(Hafenkatalog::anzahl);
+
+        switch (ziehe()) {
+        case Vorhaben::Pfeil:
+            return taste(aktiv, zahl(2) ? Qt::Key_Down : Qt::Key_Up);
+        case Vorhaben::Seite:
+            return taste(aktiv, zahl(2) ? Qt::Key_PageDown : Qt::Key_PageUp);
+        case Vorhaben::AnfangEnde:
+            return taste(aktiv, zahl(2) ? Qt::Key_Home : Qt::Key_End);
+        case Vorhaben::Buchstabe:
+            return aktiv ? std::optional(Aktion::tippe(QChar(u'a' + zahl(26)), false))
+                         : std::nullopt;
+        case Vorhaben::Wort:
+            return aktiv ? std::optional(tippeWort()) : std::nullopt;
+        case Vorhaben::Leertaste:
+            return aktiv ? std::optional(Aktion::tippe(u' ', false)) : std::nullopt;
+        case Vorhaben::Enter:
+            return taste(aktiv, zahl(4) ? Qt::Key_Return : Qt::Key_Enter);
+        case Vorhaben::Tab:
+            return taste(aktiv, Qt::Key_Tab, zahl(3) ? Qt::NoModifier : Qt::ShiftModifier);
+        case Vorhaben::Escape:
+            return taste(aktiv, Qt::Key_Escape);
+        case Vorhaben::Kuerzel:
+            return taste(aktiv, eines(QList{Qt::Key_L, Qt::Key_E, Qt::Key_B}), Qt::AltModifier);
+        case Vorhaben::Zeile:
+            return wenn(form1, Aktion::zeilenklick(zeile));
+        case Vorhaben::Doppelklick:
+            return wenn(form1, Aktion::zeilenklick(zeile, 2));
+        case Vorhaben::StrgKlick:
+            // Mostly on the selected entry, which Ctrl+click must not deselect.
+            return wenn(form1, Aktion::zeilenklick(zahl(3) && m.zustand().aktuelleZeile >= 0
+                                                       ? m.zustand().aktuelleZeile
+                                                       : zeile,
+                                                   1, Qt::ControlModifier));
+        case Vorhaben::Rollen:
+            return wenn(form1, Aktion::rolle(zeile));
+        case Vorhaben::Knopf: {
+            if (offen.isEmpty())
+                return std::nullopt;
+            const Fenster f = eines(offen);
+            return Aktion::klick(f, eines(knoepfe[index(f)]));
+        }
+        case Vorhaben::Piktogramm:
+            return wenn(m.offen(Fenster::Form2),
+                        Aktion::klick(Fenster::Form2, eines(namen::legendenpiktogramme())));
+        case Vorhaben::Sonstwo: {
+            if (offen.isEmpty())
+                return std::nullopt;
+            const Fenster f = eines(offen);
+            return Aktion::klick(f, eines(stilleSteuerelemente[index(f)]));
+        }
+        case Vorhaben::Schliessfeld: {
+            // The main window less often, so that most actions find it open.
+            const Fenster f = eines(QList{Fenster::Form1, Fenster::Form2, Fenster::Form2,
+                                          Fenster::Dialog, Fenster::Dialog});
+            return wenn(m.offen(f), Aktion::schliesse(f));
+        }
+        case Vorhaben::NachVorn:
+            if (offen.isEmpty())
+                return std::nullopt;
+            return Aktion::nachVorn(eines(offen));
+        }
+        Q_UNREACHABLE();
+    }
+
+    static std::optional<Aktion> wenn(bool moeglich, const Aktion &a)
+    {
+        return moeglich ? std::optional(a) : std::nullopt;
+    }
+
+    static std::optional<Aktion> taste(bool aktiv, Qt::Key t, Qt::KeyboardModifiers z = {})
+    {
+        return wenn(aktiv, Aktion::drueck(t, z));
+    }
+
+    // Letters in quick succession: mostly the beginning of a harbour's name, sometimes one
+    // letter again and again. Returns the first and keeps the others for the next actions.
+    Aktion tippeWort()
+    {
+        QString buchstaben;
+        if (zahl(10) < 7) {
+            const QStringView name = Hafenkatalog::alle()[zahl(Hafenkatalog::anzahl)].Name;
+            for (QChar c : name.first(std::min<qsizetype>(name.size(), 2 + zahl(4)))) {
+                if (!c.isLetter() && c != u' ')
+                    break;
+                buchstaben += c;
+            }
+        } else {
+            buchstaben.fill(QChar(u'a' + zahl(26)), 2 + zahl(3));
+        }
+        for (qsizetype i = 1; i < buchstaben.size(); ++i)
+            wort.append(Aktion::tippe(buchstaben[i], true));
+        return Aktion::tippe(buchstaben[0], false);
+    }
+
+    QRandomGenerator zufall;
+    QList<Aktion> wort;
+};
+
+// Shortens a sequence that departs from the model: drops ever smaller blocks of actions as long
+// as what remains still departs, and cuts it after the action where it does.
+QList<Aktion> verkuerze(QList<Aktion> folge, Fehler &fehler)
+{
+    folge = folge.first(fehler.nachAktionen);
+    qsizetype bloecke = 2;
+    int versuche = 0;
+    while (!folge.isEmpty() && versuche < verkuerzungsversuche) {
+        const qsizetype laenge = (folge.size() + bloecke - 1) / bloecke;
+        bool kuerzer = false;
+        for (qsizetype start = 0; start < folge.size() && versuche < verkuerzungsversuche;
+             start += laenge) {
+            QList<Aktion> rest = folge;
+            rest.remove(start, std::min(laenge, folge.size() - start));
+            ++versuche;
+            const Ergebnis e = spiele(rest);
+            if (e.fehler) {
+                fehler = *e.fehler;
+                folge = rest.first(fehler.nachAktionen);
+                kuerzer = true;
+                break;
+            }
+        }
+        if (kuerzer)
+            bloecke = std::max<qsizetype>(bloecke - 1, 2);
+        else if (laenge == 1)
+            break;
+        else
+            bloecke = std::min(bloecke * 2, folge.size());
+    }
+    return folge;
+}
+
+QString bericht(quint32 seed, const Ergebnis &e)
+{
+    Fehler kurz = *e.fehler;
+    const QList<Aktion> folge = verkuerze(e.aktionen, kurz);
+    return u"Seed %1: the program departs from the model after %2 actions:\n    %3\n"
+           u"Shortened to %4 actions from the program's start:\n%5\n"
+           u"Repeat with VELTRANA_SEED=%1."_qs.arg(
+               QString::number(seed), QString::number(e.fehler->nachAktionen),
+               e.fehler->unterschiede.join(u"\n    "), QString::number(folge.size()),
+               robustheit::bericht(folge, kurz));
+}
+
+} // namespace
+
+class TestZufallslauf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { richteEin(); }
+
+    void zufallslauf_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        bool gesetzt = false;
+        const quint32 seed = qEnvironmentVariableIntValue("VELTRANA_SEED", &gesetzt);
+        if (gesetzt) {
+            QTest::addRow("seed %u", seed) << seed;
+            return;
+        }
+        for (int i = 0; i < seeds; ++i) {
+            const quint32 s = QRandomGenerator::system()->generate();
+            QTest::addRow("seed %u", s) << s;
+        }
+    }
+
+    void zufallslauf()
+    {
+        QFETCH(quint32, seed);
+        Generator generator(seed);
+        int rest = aktionenJeSeed;
+        const Ergebnis e = spiele([&](const Modell &m) -> std::optional<Aktion> {
+            if (rest == 0)
+                return std::nullopt;
+            --rest;
+            return generator.naechste(m);
+        });
+        if (e.fehler)
+            QFAIL(qPrintable(bericht(seed, e)));
+        QCOMPARE(e.aktionen.size(), aktionenJeSeed);
+        qInfo("%d actions in %lld runs of the program", aktionenJeSeed, e.enden.size() + 1);
+    }
+};
+
+QTEST_MAIN(TestZufallslauf)
+#include "tst_zufallslauf.moc"
