@@ -1,9 +1,11 @@
 #include "auftritt.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -11,12 +13,25 @@ namespace entwurf {
 
 namespace {
 
+// Places the window's client area so that the window with its frame stands in the middle of its
+// screen. Qt's window learns the frame's extents before the widget does, and the client area is
+// placed directly, so that no stale idea of the frame comes in.
 void zentriere(QWidget *fenster)
 {
+    const QWindow *fensterchen = fenster->windowHandle();
+    const QMargins rahmen = fensterchen ? fensterchen->frameMargins() : QMargins();
     const QRect schirm = fenster->screen()->geometry();
-    const QSize rahmen = fenster->frameGeometry().size();
-    fenster->move(schirm.x() + (schirm.width() - rahmen.width()) / 2,
-                  schirm.y() + (schirm.height() - rahmen.height()) / 2);
+    const QSize aussen = fenster->size().grownBy(rahmen);
+    fenster->setGeometry({{schirm.x() + (schirm.width() - aussen.width()) / 2 + rahmen.left(),
+                           schirm.y() + (schirm.height() - aussen.height()) / 2 + rahmen.top()},
+                          fenster->size()});
+}
+
+xcb_connection_t *x11()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        return nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
 xcb_atom_t atom(xcb_connection_t *verbindung, const char *name)
@@ -30,12 +45,8 @@ xcb_atom_t atom(xcb_connection_t *verbindung, const char *name)
 
 // The window manager clears a window's state whenever it is hidden, so this runs on every
 // show, before Qt maps the window; Qt keeps the state it finds when it adds its own.
-void ohneTaskleiste(QWidget *fenster)
+void ohneTaskleiste(xcb_connection_t *verbindung, QWidget *fenster)
 {
-    if (QGuiApplication::platformName() != u"xcb")
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *verbindung = x11->connection();
     const xcb_atom_t zustand = atom(verbindung, "_NET_WM_STATE");
     const xcb_atom_t ohne = atom(verbindung, "_NET_WM_STATE_SKIP_TASKBAR");
     xcb_change_property(verbindung, XCB_PROP_MODE_APPEND, fenster->winId(), zustand, XCB_ATOM_ATOM,
@@ -43,36 +54,51 @@ void ohneTaskleiste(QWidget *fenster)
     xcb_flush(verbindung);
 }
 
-// The frame's size is known only once the window manager has framed the shown window, which it
-// has by the time the window is first painted; so the window is centred as it is shown, and
-// once more when it is painted with a frame of another size.
-class Auftritt : public QObject {
+// A window is centred as it is shown. On X11 the size of the frame is known only once the
+// window manager has framed the window and announced the frame's extents, so the window is
+// centred again then, after Qt has taken note of them.
+class Auftritt : public QObject, public QAbstractNativeEventFilter {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)
         : QObject(fenster)
+        , fenster(fenster)
         , taskleiste(taskleiste)
+        , verbindung(x11())
     {
         fenster->installEventFilter(this);
+        if (verbindung) {
+            rahmenAtom = atom(verbindung, "_NET_FRAME_EXTENTS");
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
     }
 
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    bool eventFilter(QObject *, QEvent *ereignis) override
     {
-        auto *fenster = static_cast<QWidget *>(objekt);
         if (ereignis->type() == QEvent::Show) {
-            if (!taskleiste)
-                ohneTaskleiste(fenster);
+            if (verbindung && !taskleiste)
+                ohneTaskleiste(verbindung, fenster);
             zentriere(fenster);
-            rahmen = fenster->frameGeometry().size();
-        } else if (ereignis->type() == QEvent::Paint && fenster->frameGeometry().size() != rahmen) {
-            zentriere(fenster);
-            rahmen = fenster->frameGeometry().size();
         }
         return false;
     }
 
+    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
+    {
+        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
+        if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        if (aenderung->atom == rahmenAtom && aenderung->window == fenster->winId())
+            QMetaObject::invokeMethod(
+                fenster, [f = fenster] { zentriere(f); }, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
+    QWidget *fenster;
     bool taskleiste;
-    QSize rahmen;
+    xcb_connection_t *verbindung;
+    xcb_atom_t rahmenAtom = XCB_ATOM_NONE;
 };
 
 } // namespace
