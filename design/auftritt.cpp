@@ -88,7 +88,7 @@ public:
         if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
-        if (aenderung->atom == rahmenAtom && aenderung->window == fenster->winId())
+        if (aenderung->atom == rahmenAtom && aenderung->window == fenster->internalWinId())
             QMetaObject::invokeMethod(
                 fenster, [f = fenster] { zentriere(f); }, Qt::QueuedConnection);
         return false;
