@@ -72,7 +72,7 @@ void Desktop::richteEin()
                  "-nolisten", "tcp", "-noreset", "-fbdir", m_ordner.path()});
     if (!warteBis([&] { return x.canReadLine() || x.state() == QProcess::NotRunning; }) ||
         !x.canReadLine()) {
-        m_fehler = "Xvfb meldet kein Display: " + x.readAllStandardError();
+        m_fehler = "Xvfb meldet kein Display: " + x.errorString() + ' ' + x.readAllStandardError();
         return;
     }
     m_umgebung.insert("DISPLAY", ":" + x.readLine().trimmed());
@@ -118,6 +118,10 @@ QString Desktop::werkzeug(const QString &programm, const QStringList &argumente)
     QProcess p;
     p.setProcessEnvironment(m_umgebung);
     p.start(programm, argumente);
+    if (!p.waitForStarted(frist)) {
+        qWarning().noquote() << programm << "startet nicht:" << p.errorString();
+        return {};
+    }
     if (!p.waitForFinished(frist)) {
         p.kill();
         p.waitForFinished(frist);

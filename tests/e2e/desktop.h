@@ -28,7 +28,6 @@ public:
     // Empty once the desktop is ready, else what failed while setting it up.
     QString fehler() const { return m_fehler; }
     QSize bildschirmgroesse() const { return m_bildschirm; }
-    QString display() const { return m_umgebung.value(QStringLiteral("DISPLAY")); }
     // The folder that holds everything of this desktop and goes with it, and in it the home
     // folder, which is also every client's working folder.
     QString arbeitsordner() const { return m_ordner.path(); }
@@ -40,7 +39,7 @@ public:
     // Kills every client started by starte() that still runs.
     void beendeKlienten();
 
-    // The windows the window manager manages, in its stacking order from bottom to top.
+    // The windows the window manager manages, in the order it lists them.
     QList<Fenster> fenster() const;
     // The window with exactly this title; id 0 when there is none or more than one.
     quint32 fensterMitTitel(const QString &titel) const;
@@ -77,10 +76,9 @@ public:
     bool warteBisWeg(quint32 id) const;
     static bool warteBis(const std::function<bool()> &bedingung);
 
+private:
     // Runs a helper tool against this display and returns its standard output.
     QString werkzeug(const QString &programm, const QStringList &argumente) const;
-
-private:
     QProcess &kind(const QString &programm, const QStringList &argumente);
     void richteEin();
 
