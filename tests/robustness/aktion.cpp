@@ -32,9 +32,9 @@ Aktion Aktion::tippe(QChar zeichen, bool zuegig)
     return {.art = Art::Taste, .taste = taste, .zuegig = zuegig};
 }
 
-Aktion Aktion::klick(Fenster f, const QString &steuerelement)
+Aktion Aktion::klick(Fenster f, const QString &steuerelement, int klicks)
 {
-    return {.art = Art::Klick, .fenster = f, .steuerelement = steuerelement};
+    return {.art = Art::Klick, .fenster = f, .steuerelement = steuerelement, .klicks = klicks};
 }
 
 Aktion Aktion::zeilenklick(int zeile, int klicks, Qt::KeyboardModifiers zusatz)
@@ -58,7 +58,8 @@ QString beschreibe(const Aktion &a)
                                   a.zuegig ? u" (right after the previous letter)"_qs : QString());
     }
     case Art::Klick:
-        return u"click %1 in %2"_qs.arg(a.steuerelement, name(a.fenster));
+        return u"%1 %2 in %3"_qs.arg(a.klicks == 2 ? u"double click"_qs : u"click"_qs,
+                                     a.steuerelement, name(a.fenster));
     case Art::Zeile: {
         const QString wie = a.klicks == 2                    ? u"double click"_qs
                             : a.zusatz & Qt::ControlModifier ? u"Ctrl+click"_qs

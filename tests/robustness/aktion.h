@@ -31,7 +31,7 @@ struct Aktion {
     Fenster fenster = Fenster::Form1;
     QString steuerelement = {};        // Klick: the control's objectName
     int zeile = 0;                     // Zeile, Rollen
-    int klicks = 1;                    // Zeile: 2 for a double click
+    int klicks = 1;                    // Klick, Zeile: 2 for a double click
     Qt::Key taste = Qt::Key_unknown;   // Taste
     Qt::KeyboardModifiers zusatz = {}; // Taste, Zeile: Alt, Shift, Ctrl held down
     // Taste: typed right after the previous letter, so that the list's type-ahead goes on
@@ -40,7 +40,7 @@ struct Aktion {
 
     static Aktion drueck(Qt::Key taste, Qt::KeyboardModifiers zusatz = {});
     static Aktion tippe(QChar zeichen, bool zuegig);
-    static Aktion klick(Fenster f, const QString &steuerelement);
+    static Aktion klick(Fenster f, const QString &steuerelement, int klicks = 1);
     static Aktion zeilenklick(int zeile, int klicks = 1, Qt::KeyboardModifiers zusatz = {});
     static Aktion rolle(int zeile);
     static Aktion schliesse(Fenster f);

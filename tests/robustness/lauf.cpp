@@ -172,8 +172,11 @@ private:
             if (fenster) {
                 aktiviere(fenster);
                 const QWidget *s = teil(fenster, a.steuerelement);
-                QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {},
-                                  s->mapTo(fenster, s->rect().center()));
+                const QPoint mitte = s->mapTo(fenster, s->rect().center());
+                if (a.klicks == 2)
+                    QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
+                else
+                    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
             }
             break;
         case Art::Zeile:

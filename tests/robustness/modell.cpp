@@ -170,7 +170,8 @@ void Modell::wende(const Aktion &a)
         taste(a);
         return;
     case Art::Klick:
-        klick(a);
+        for (int i = 0; i < a.klicks; ++i)
+            klick(a);
         return;
     case Art::Zeile:
         if (!offen(Fenster::Form1))

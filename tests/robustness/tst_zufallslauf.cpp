@@ -33,10 +33,11 @@ enum class Vorhaben {
     Escape,
     Kuerzel,
     Zeile,
-    Doppelklick,
+    ZeileDoppelt,
     StrgKlick,
     Rollen,
     Knopf,
+    Doppelklick,
     Piktogramm,
     Sonstwo,
     Schliessfeld,
@@ -46,13 +47,13 @@ enum class Vorhaben {
 // How often each kind of action is drawn, relative to the others. Mnemonics are rarer because
 // each waits for its button's pressed look to pass.
 constexpr std::pair<Vorhaben, int> gewichte[] = {
-    {Vorhaben::Pfeil, 120},     {Vorhaben::Seite, 40},   {Vorhaben::AnfangEnde, 20},
-    {Vorhaben::Buchstabe, 50},  {Vorhaben::Wort, 20},    {Vorhaben::Leertaste, 20},
-    {Vorhaben::Enter, 30},      {Vorhaben::Tab, 40},     {Vorhaben::Escape, 15},
-    {Vorhaben::Kuerzel, 3},     {Vorhaben::Zeile, 110},  {Vorhaben::Doppelklick, 30},
-    {Vorhaben::StrgKlick, 10},  {Vorhaben::Rollen, 20},  {Vorhaben::Knopf, 50},
-    {Vorhaben::Piktogramm, 80}, {Vorhaben::Sonstwo, 40}, {Vorhaben::Schliessfeld, 25},
-    {Vorhaben::NachVorn, 50},
+    {Vorhaben::Pfeil, 120},       {Vorhaben::Seite, 40},      {Vorhaben::AnfangEnde, 20},
+    {Vorhaben::Buchstabe, 50},    {Vorhaben::Wort, 20},       {Vorhaben::Leertaste, 20},
+    {Vorhaben::Enter, 30},        {Vorhaben::Tab, 40},        {Vorhaben::Escape, 15},
+    {Vorhaben::Kuerzel, 3},       {Vorhaben::Zeile, 110},     {Vorhaben::ZeileDoppelt, 30},
+    {Vorhaben::StrgKlick, 10},    {Vorhaben::Rollen, 20},     {Vorhaben::Knopf, 50},
+    {Vorhaben::Doppelklick, 20},  {Vorhaben::Piktogramm, 80}, {Vorhaben::Sonstwo, 40},
+    {Vorhaben::Schliessfeld, 25}, {Vorhaben::NachVorn, 50},
 };
 
 // Controls whose click changes nothing but the active window.
@@ -151,7 +152,7 @@ private:
             return taste(aktiv, eines(QList{Qt::Key_L, Qt::Key_E, Qt::Key_B}), Qt::AltModifier);
         case Vorhaben::Zeile:
             return wenn(form1, Aktion::zeilenklick(zeile));
-        case Vorhaben::Doppelklick:
+        case Vorhaben::ZeileDoppelt:
             return wenn(form1, Aktion::zeilenklick(zeile, 2));
         case Vorhaben::StrgKlick:
             // Mostly on the selected entry, which Ctrl+click must not deselect.
@@ -166,6 +167,18 @@ private:
                 return std::nullopt;
             const Fenster f = eines(offen);
             return Aktion::klick(f, eines(knoepfe[index(f)]));
+        }
+        case Vorhaben::Doppelklick: {
+            // On controls that leave their window open, so that the second click finds it.
+            if (offen.isEmpty())
+                return std::nullopt;
+            const Fenster f = eines(offen);
+            QStringList ziele = stilleSteuerelemente[index(f)];
+            if (f == Fenster::Form1)
+                ziele += knoepfe[index(f)];
+            else if (f == Fenster::Form2)
+                ziele += namen::legendenpiktogramme();
+            return Aktion::klick(f, eines(ziele), 2);
         }
         case Vorhaben::Piktogramm:
             return wenn(m.offen(Fenster::Form2),
