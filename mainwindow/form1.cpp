@@ -183,8 +183,11 @@ void Form1::Form_Load()
 
 void Form1::List1_Click()
 {
+    // The list never loses its selection once it has one; should it all the same, the detail
+    // area stays as it is, as it does for a text that names no harbour.
     const QList<QListWidgetItem *> auswahl = List1->selectedItems();
-    Q_ASSERT(auswahl.size() == 1); // the list never loses its selection once it has one
+    if (auswahl.isEmpty())
+        return;
     zustand.select(auswahl.constFirst()->text());
     spiegle();
 }
