@@ -1,12 +1,14 @@
 // Starts a program and measures from outside how long it takes until its window is on screen in
 // full: it follows the X server's damage reports for every new top-level window and stops the
 // clock when the damage of the window with the given title covers that window's whole area.
-// Then it reads the program's peak resident set size and kills it.
+// Then it reads the CPU time the program has used so far and its peak resident set size, and
+// kills it.
 //
 //   watcher TITLE PROGRAM [ARGUMENT...]
 //
-// prints "MILLISECONDS PEAK_RSS_KIB" on success and exits 1 if the program ends, or has not
-// painted its window within 30 seconds.
+// prints "MILLISECONDS CPU_MILLISECONDS PEAK_RSS_KIB" on success and exits 1 if the program
+// ends, or has not painted its window within 30 seconds. The CPU time is less disturbed than the
+// time on the clock when other work shares the machine.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -21,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -75,6 +78,19 @@ long peakRssKib(pid_t pid)
         if (zeile.rfind("VmHWM:", 0) == 0)
             return std::stol(zeile.substr(6));
     return -1;
+}
+
+// CPU time of all of the program's threads, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    double ns = 0;
+    for (const auto &faden :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        double laufzeit = 0;
+        std::ifstream(faden.path() / "schedstat") >> laufzeit;
+        ns += laufzeit;
+    }
+    return ns / 1e6;
 }
 
 bool ganzBemalt(const Fenster &f)
@@ -162,10 +178,11 @@ int main(int argc, char *argv[])
             if (!ganzBemalt(f->second))
                 continue;
             const std::chrono::duration<double, std::milli> bis = Uhr::now() - start;
+            const double cpu = cpuMs(pid);
             const long rss = peakRssKib(pid);
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            std::printf("%.1f %ld\n", bis.count(), rss);
+            std::printf("%.1f %.1f %ld\n", bis.count(), cpu, rss);
             return 0;
         }
     }

@@ -3,6 +3,7 @@
 // harbours; to tell the parts apart, the step without its repaint and a repaint of the whole
 // window.
 
+#include "entwurf.h"
 #include "form1.h"
 #include "hafenkatalog.h"
 
@@ -92,10 +93,10 @@ void pfeilSchritt(benchmark::State &state, bool mitNeuzeichnen)
     }
 }
 BENCHMARK_CAPTURE(pfeilSchritt, mitNeuzeichnen, true)
-    ->Name("Pfeiltaste, ein Schritt mit Neuzeichnen")
+    ->Name("Pfeiltaste: ein Schritt mit Neuzeichnen")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(pfeilSchritt, ohneNeuzeichnen, false)
-    ->Name("Pfeiltaste, ein Schritt ohne Neuzeichnen")
+    ->Name("Pfeiltaste: ein Schritt ohne Neuzeichnen")
     ->Unit(benchmark::kMicrosecond);
 
 // Home, then Down to the last harbour: 87 steps, each showing one harbour.
@@ -112,7 +113,7 @@ void durchlauf(benchmark::State &state)
     if (fenster.liste->currentRow() != Hafenkatalog::anzahl - 1)
         state.SkipWithError("the sweep did not reach the last harbour");
 }
-BENCHMARK(durchlauf)->Name("Pfeiltasten, alle 87 Häfen")->Unit(benchmark::kMillisecond);
+BENCHMARK(durchlauf)->Name("Pfeiltasten: alle 87 Häfen")->Unit(benchmark::kMillisecond);
 
 void ganzesFenster(benchmark::State &state)
 {
@@ -130,6 +131,7 @@ int main(int argc, char *argv[])
 {
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
+    entwurf::setzeStil(); // as the program does before it builds its first window
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }
