@@ -2,10 +2,13 @@
 
 #include "bildnamen.h"
 
-#include <QImage>
+#include <QImageReader>
 
 namespace {
 
+// The slots of all pictures, filled as each is first asked for. Created on first use and never
+// destroyed: the pictures live as long as the program, and destroying pixmaps after the
+// application object is gone is not safe.
 struct Bilder {
     std::array<QPixmap, alleInfrastrukturen.size()> infrastruktur;
     std::array<QPixmap, alleFeldsymbole.size()> feld;
@@ -13,40 +16,48 @@ struct Bilder {
     std::array<QIcon, alleFenstersymbole.size()> fenster;
 };
 
-QPixmap lade(const QString &dateiname) { return QPixmap(ressource(dateiname)); }
-
-// The icon is built from the decoded image rather than from its file name, so that it is decoded
-// here, once, and not again by every window that asks for a size.
-QIcon ladeSymbol(const QString &dateiname)
+Bilder &bilder()
 {
-    return QIcon(QPixmap::fromImage(QImage(ressource(dateiname))));
+    static Bilder *const b = new Bilder;
+    return *b;
 }
 
-const Bilder &bilder()
+// The format is named, so no other image plugin is loaded to guess it.
+QImage lies(const QString &dateiname, const char *format)
 {
-    // Created on first use and never destroyed: the pictures live as long as the program, and
-    // destroying pixmaps after the application object is gone is not safe.
-    static const Bilder *const b = [] {
-        auto *neu = new Bilder;
-        for (auto k : alleInfrastrukturen)
-            neu->infrastruktur[index(k)] = lade(dateiname(k));
-        for (auto k : alleFeldsymbole)
-            neu->feld[index(k)] = lade(dateiname(k));
-        neu->emblem = lade(emblemDatei());
-        for (auto k : alleFenstersymbole)
-            neu->fenster[index(k)] = ladeSymbol(dateiname(k));
-        return neu;
-    }();
-    return *b;
+    QImageReader leser(ressource(dateiname), format);
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
+
+const QPixmap &bitmap(QPixmap &platz, const QString &dateiname)
+{
+    if (platz.isNull())
+        platz = QPixmap::fromImage(lies(dateiname, "bmp"));
+    return platz;
 }
 
 } // namespace
 
 namespace Bildsatz {
 
-const QPixmap &bild(Infrastruktur k) { return bilder().infrastruktur[index(k)]; }
-const QPixmap &bild(Feldsymbol k) { return bilder().feld[index(k)]; }
-const QPixmap &emblem() { return bilder().emblem; }
-const QIcon &fenstersymbol(Fenstersymbol k) { return bilder().fenster[index(k)]; }
+const QPixmap &bild(Infrastruktur k)
+{
+    return bitmap(bilder().infrastruktur[index(k)], dateiname(k));
+}
+
+const QPixmap &bild(Feldsymbol k) { return bitmap(bilder().feld[index(k)], dateiname(k)); }
+
+const QPixmap &emblem() { return bitmap(bilder().emblem, emblemDatei()); }
+
+// The icon is made from the decoded image rather than from its file name, so that it is decoded
+// here, once, and not again by every window that asks for a size.
+const QIcon &fenstersymbol(Fenstersymbol k)
+{
+    QIcon &platz = bilder().fenster[index(k)];
+    if (platz.isNull())
+        platz = QIcon(QPixmap::fromImage(lies(dateiname(k), "ico")));
+    return platz;
+}
 
 } // namespace Bildsatz
