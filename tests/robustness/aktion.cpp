@@ -77,4 +77,31 @@ QString beschreibe(const Aktion &a)
     Q_UNREACHABLE();
 }
 
+QString alsZeile(const Aktion &a)
+{
+    const QString steuerelement = a.steuerelement.isEmpty() ? u"-"_qs : a.steuerelement;
+    return u"%1 %2 %3 %4 %5 %6 %7 %8"_qs.arg(int(a.art))
+        .arg(int(a.fenster))
+        .arg(steuerelement)
+        .arg(a.zeile)
+        .arg(a.klicks)
+        .arg(int(a.taste))
+        .arg(int(a.zusatz))
+        .arg(int(a.zuegig));
+}
+
+Aktion ausZeile(QStringView zeile)
+{
+    const auto teile = zeile.trimmed().split(u' ');
+    Q_ASSERT(teile.size() == 8);
+    return {.art = Aktion::Art(teile[0].toInt()),
+            .fenster = Fenster(teile[1].toInt()),
+            .steuerelement = teile[2] == u"-" ? QString() : teile[2].toString(),
+            .zeile = teile[3].toInt(),
+            .klicks = teile[4].toInt(),
+            .taste = Qt::Key(teile[5].toInt()),
+            .zusatz = Qt::KeyboardModifiers(teile[6].toInt()),
+            .zuegig = teile[7] == u"1"};
+}
+
 } // namespace robustheit

@@ -49,4 +49,8 @@ struct Aktion {
 
 QString beschreibe(const Aktion &a);
 
+// One line of text per action, to hand sequences from one process to another.
+QString alsZeile(const Aktion &a);
+Aktion ausZeile(QStringView zeile);
+
 } // namespace robustheit

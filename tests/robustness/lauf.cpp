@@ -288,12 +288,12 @@ Ergebnis spiele(const QList<Aktion> &aktionen)
     });
 }
 
-QString bericht(const QList<Aktion> &aktionen, const Fehler &fehler)
+QString aufzaehlung(const QList<Aktion> &aktionen)
 {
     QString text;
-    for (qsizetype i = 0; i < fehler.nachAktionen; ++i)
+    for (qsizetype i = 0; i < aktionen.size(); ++i)
         text += u"    %1. %2\n"_qs.arg(i + 1).arg(beschreibe(aktionen[i]));
-    return text + u"after which:\n    "_qs + fehler.unterschiede.join(u"\n    ");
+    return text;
 }
 
 void richteEin()

@@ -33,8 +33,8 @@ using Quelle = std::function<std::optional<Aktion>(const Modell &)>;
 Ergebnis spiele(const Quelle &quelle);
 Ergebnis spiele(const QList<Aktion> &aktionen);
 
-// The actions numbered from 1, and how the program departed from the model after them.
-QString bericht(const QList<Aktion> &aktionen, const Fehler &fehler);
+// The actions, one a line, numbered from 1.
+QString aufzaehlung(const QList<Aktion> &aktionen);
 
 // Once per test program, before the first run: the settings the program's entry makes.
 void richteEin();

@@ -103,8 +103,9 @@ private slots:
         QFETCH(QList<Aktion>, aktionen);
         const Ergebnis e = spiele(aktionen);
         if (e.fehler)
-            QFAIL(qPrintable(u"The program departs from the model:\n"_qs +
-                             bericht(aktionen, *e.fehler)));
+            QFAIL(qPrintable(u"The program departs from the model after\n"_qs +
+                             aufzaehlung(aktionen.first(e.fehler->nachAktionen)) +
+                             u"namely:\n    "_qs + e.fehler->unterschiede.join(u"\n    ")));
         // The program ended once, after the last step, and not before.
         QCOMPARE(e.enden, QList<int>{int(aktionen.size())});
     }

@@ -1,10 +1,14 @@
 // Random user actions over all three windows, each followed by a comparison of the program with
-// the model. Every run draws fresh seeds unless VELTRANA_SEED names one; a departure is reported
-// with its seed and with a shortened sequence of actions that still shows it.
+// the model. Every run draws fresh seeds unless VELTRANA_SEED names one, or VELTRANA_NACHSPIEL a
+// file of actions to replay. A failure, be it a departure from the model, a crash or a
+// sanitizer's report, is reported with its seed and a shortened sequence that still fails.
 #include "hafenkatalog.h"
 #include "lauf.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace robustheit;
@@ -19,7 +23,7 @@ constexpr int aktionenJeSeed = 2500;
 constexpr int endeSelten = 6;
 
 // Attempts to replay a shortened sequence before the shortest found so far is reported.
-constexpr int verkuerzungsversuche = 400;
+constexpr int verkuerzungsversuche = 300;
 
 enum class Vorhaben {
     Pfeil,
@@ -237,11 +241,79 @@ private:
     QList<Aktion> wort;
 };
 
-// Shortens a sequence that departs from the model: drops ever smaller blocks of actions as long
-// as what remains still departs, and cuts it after the action where it does.
-QList<Aktion> verkuerze(QList<Aktion> folge, Fehler &fehler)
+// A run of this test program in a process of its own, so that a crash or a sanitizer's report
+// ends only that process. It writes each action to its log before doing it.
+struct Kindlauf {
+    bool bestanden;
+    QList<Aktion> getan; // up to and including the one that failed
+    QString meldung;     // what failed, from the process's output
+};
+
+void schreibe(QIODevice &datei, const Aktion &a) { datei.write(alsZeile(a).toLatin1() + '\n'); }
+
+QList<Aktion> lies(QIODevice &datei)
 {
-    folge = folge.first(fehler.nachAktionen);
+    QList<Aktion> aktionen;
+    for (const QByteArray &zeile : datei.readAll().split('\n')) {
+        if (!zeile.isEmpty())
+            aktionen.append(ausZeile(QString::fromLatin1(zeile)));
+    }
+    return aktionen;
+}
+
+// The test's own failure message, or the first lines of a crash's or a sanitizer's report.
+QString meldung(const QString &ausgabe)
+{
+    const QStringList zeilen = ausgabe.split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].startsWith(u"FAIL!")) {
+            QStringList text{zeilen[i].section(u") "_qs, 1)};
+            for (qsizetype j = i + 1; j < zeilen.size() && !zeilen[j].contains(u"Loc: ["); ++j)
+                text.append(zeilen[j].trimmed());
+            return text.join(u"\n    ");
+        }
+        if (zeilen[i].contains(u"Received signal") || zeilen[i].contains(u"Sanitizer") ||
+            zeilen[i].contains(u"runtime error"))
+            return zeilen.mid(i, 8).join(u"\n    ");
+    }
+    return zeilen.mid(std::max<qsizetype>(zeilen.size() - 8, 0)).join(u"\n    ");
+}
+
+Kindlauf imKindprozess(const QString &variable, const QString &wert)
+{
+    QTemporaryFile protokoll;
+    if (!protokoll.open())
+        qFatal("no temporary file");
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"VELTRANA_PROTOKOLL"_qs, protokoll.fileName());
+    umgebung.insert(variable, wert);
+    umgebung.insert(u"QTEST_DISABLE_STACK_DUMP"_qs, u"1"_qs);
+    QProcess prozess;
+    prozess.setProcessEnvironment(umgebung);
+    prozess.setProcessChannelMode(QProcess::MergedChannels);
+    prozess.start(QCoreApplication::applicationFilePath(), {u"zufallslauf"_qs});
+    const bool fertig = prozess.waitForFinished(10 * 60 * 1000);
+    return {fertig && prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0,
+            lies(protokoll),
+            fertig ? meldung(QString::fromLocal8Bit(prozess.readAll()))
+                   : u"the process did not end"_qs};
+}
+
+Kindlauf spieleNach(const QList<Aktion> &folge)
+{
+    QTemporaryFile datei;
+    if (!datei.open())
+        qFatal("no temporary file");
+    for (const Aktion &a : folge)
+        schreibe(datei, a);
+    datei.close();
+    return imKindprozess(u"VELTRANA_NACHSPIEL"_qs, datei.fileName());
+}
+
+// Shortens a failing sequence: drops ever smaller blocks of actions as long as what remains still
+// fails, and cuts it after the action where it does.
+QList<Aktion> verkuerze(QList<Aktion> folge, QString &meldung)
+{
     qsizetype bloecke = 2;
     int versuche = 0;
     while (!folge.isEmpty() && versuche < verkuerzungsversuche) {
@@ -252,10 +324,10 @@ QList<Aktion> verkuerze(QList<Aktion> folge, Fehler &fehler)
             QList<Aktion> rest = folge;
             rest.remove(start, std::min(laenge, folge.size() - start));
             ++versuche;
-            const Ergebnis e = spiele(rest);
-            if (e.fehler) {
-                fehler = *e.fehler;
-                folge = rest.first(fehler.nachAktionen);
+            const Kindlauf k = spieleNach(rest);
+            if (!k.bestanden) {
+                folge = k.getan;
+                meldung = k.meldung;
                 kuerzer = true;
                 break;
             }
@@ -270,16 +342,35 @@ QList<Aktion> verkuerze(QList<Aktion> folge, Fehler &fehler)
     return folge;
 }
 
-QString bericht(quint32 seed, const Ergebnis &e)
+// What a process started by the test itself does: the actions of one seed, or those of a file,
+// each written to the log before it is done.
+void spieleMitProtokoll(quint32 seed)
 {
-    Fehler kurz = *e.fehler;
-    const QList<Aktion> folge = verkuerze(e.aktionen, kurz);
-    return u"Seed %1: the program departs from the model after %2 actions:\n    %3\n"
-           u"Shortened to %4 actions from the program's start:\n%5\n"
-           u"Repeat with VELTRANA_SEED=%1."_qs.arg(
-               QString::number(seed), QString::number(e.fehler->nachAktionen),
-               e.fehler->unterschiede.join(u"\n    "), QString::number(folge.size()),
-               robustheit::bericht(folge, kurz));
+    QFile protokoll(qEnvironmentVariable("VELTRANA_PROTOKOLL"));
+    if (!protokoll.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(protokoll.fileName()));
+    QList<Aktion> nachspiel;
+    QFile datei(qEnvironmentVariable("VELTRANA_NACHSPIEL"));
+    if (!datei.fileName().isEmpty()) {
+        if (!datei.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(datei.fileName()));
+        nachspiel = lies(datei);
+    }
+    Generator generator(seed);
+    qsizetype getan = 0;
+    const qsizetype anzahl = datei.fileName().isEmpty() ? aktionenJeSeed : nachspiel.size();
+    const Ergebnis e = spiele([&](const Modell &m) -> std::optional<Aktion> {
+        if (getan == anzahl)
+            return std::nullopt;
+        const Aktion a = datei.fileName().isEmpty() ? generator.naechste(m) : nachspiel[getan];
+        ++getan;
+        schreibe(protokoll, a);
+        protokoll.flush();
+        return a;
+    });
+    if (e.fehler)
+        QFAIL(qPrintable(u"the program departs from the model:\n    "_qs +
+                         e.fehler->unterschiede.join(u"\n    ")));
 }
 
 } // namespace
@@ -294,7 +385,11 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         bool gesetzt = false;
-        const quint32 seed = qEnvironmentVariableIntValue("VELTRANA_SEED", &gesetzt);
+        const quint32 seed = qEnvironmentVariable("VELTRANA_SEED").toUInt(&gesetzt);
+        if (qEnvironmentVariableIsSet("VELTRANA_NACHSPIEL")) {
+            QTest::newRow("replay") << seed;
+            return;
+        }
         if (gesetzt) {
             QTest::addRow("seed %u", seed) << seed;
             return;
@@ -305,21 +400,31 @@ private slots:
         }
     }
 
+    // Runs the seed in a process of its own; should it fail, replays ever shorter parts of what
+    // it did, each in a process of its own again.
     void zufallslauf()
     {
         QFETCH(quint32, seed);
-        Generator generator(seed);
-        int rest = aktionenJeSeed;
-        const Ergebnis e = spiele([&](const Modell &m) -> std::optional<Aktion> {
-            if (rest == 0)
-                return std::nullopt;
-            --rest;
-            return generator.naechste(m);
-        });
-        if (e.fehler)
-            QFAIL(qPrintable(bericht(seed, e)));
-        QCOMPARE(e.aktionen.size(), aktionenJeSeed);
-        qInfo("%d actions in %lld runs of the program", aktionenJeSeed, e.enden.size() + 1);
+        if (qEnvironmentVariableIsSet("VELTRANA_PROTOKOLL")) {
+            spieleMitProtokoll(seed);
+            return;
+        }
+        const Kindlauf lauf = imKindprozess(u"VELTRANA_SEED"_qs, QString::number(seed));
+        if (lauf.bestanden) {
+            const qsizetype erwartet = qEnvironmentVariableIsSet("VELTRANA_NACHSPIEL")
+                                           ? lauf.getan.size()
+                                           : aktionenJeSeed;
+            QCOMPARE(lauf.getan.size(), erwartet);
+            return;
+        }
+        QString kurzeMeldung = lauf.meldung;
+        const QList<Aktion> folge = verkuerze(lauf.getan, kurzeMeldung);
+        QFAIL(
+            qPrintable(u"Seed %1 fails after %2 actions:\n    %3\n"
+                       u"Shortened to %4 actions from the program's start:\n%5"
+                       u"which give:\n    %6\nRepeat with VELTRANA_SEED=%1."_qs.arg(
+                           QString::number(seed), QString::number(lauf.getan.size()), lauf.meldung,
+                           QString::number(folge.size()), aufzaehlung(folge), kurzeMeldung)));
     }
 };
 
