@@ -73,6 +73,14 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
 
 } // namespace
 
+void setzeText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    // A label without a name of its own is named by its text already.
+    if (!label->accessibleName().isEmpty())
+        label->setAccessibleDescription(text);
+}
+
 void baue(QWidget *fenster, const Fenster &entwurf)
 {
     fenster->setObjectName(entwurf.name.toString());
@@ -98,6 +106,10 @@ void baue(QWidget *fenster, const Fenster &entwurf)
         }
         if (e.zeiger)
             w->setCursor(*e.zeiger);
+        if (!e.zugangsname.isEmpty())
+            w->setAccessibleName(e.zugangsname.toString());
+        if (!e.beschreibung.isEmpty())
+            w->setAccessibleDescription(e.beschreibung.toString());
     }
 
     // Frames, labels and pictures stand in the tab order too, but only what can take the focus

@@ -12,6 +12,8 @@
 #include <span>
 #include <variant>
 
+class QLabel;
+
 // A window is designed as one constant table: its controls in creation order, each with its
 // place and settings, and its tab order. Lengths are in twips; 15 twips make a pixel at 96 dpi.
 namespace entwurf {
@@ -66,7 +68,22 @@ struct Steuerelement {
     Bildschluessel bild = {};
     QStringView tooltip = {};
     std::optional<Qt::CursorShape> zeiger = {};
+    // What a screen reader says: the control's name, and what it says beside the name. A label
+    // with a name of its own gets its text as the description from setzeText.
+    QStringView zugangsname = {};
+    QStringView beschreibung = {};
 };
+
+// The publisher's emblem, which the main window and the legend show alike; screen readers know
+// it by the publisher's name.
+constexpr Steuerelement emblem(Lage lage)
+{
+    return {.art = Art::Bild,
+            .name = u"Image1",
+            .lage = lage,
+            .bild = Emblem{},
+            .zugangsname = u"Kalvemor"};
+}
 
 struct Fenster {
     QStringView name;
@@ -86,6 +103,10 @@ void setzeStil();
 // or maximise box, centred on the screen whenever it is shown, and the keyboard focus in the
 // first control of the tab order that can take it.
 void baue(QWidget *fenster, const Fenster &entwurf);
+
+// Shows `text` in a label. A label that screen readers know by the field it shows, "Telefon"
+// beside a telephone number, tells them the text as its description.
+void setzeText(QLabel *label, const QString &text);
 
 // The control that `baue` made under `name`.
 template <class T> T *teil(const QWidget *fenster, QStringView name)

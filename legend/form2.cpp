@@ -15,7 +15,8 @@ namespace {
 constexpr QRgb marineblau = qRgb(0, 0, 128);
 constexpr Schrift gross{Familie::SansSerif, 16, true};
 
-// A pictogram of the legend: the picture of its key, answering to clicks.
+// A pictogram of the legend: the picture of its key, answering to clicks. The mouse alone
+// clicks it, so screen readers hear its meaning at once, beside the main window's name for it.
 template <class Schluessel> constexpr Steuerelement piktogramm(Schluessel k, int links, int oben)
 {
     return {.art = Art::Bild,
@@ -23,7 +24,9 @@ template <class Schluessel> constexpr Steuerelement piktogramm(Schluessel k, int
             .lage = {links, oben, 750, 750},
             .bild = k,
             .tooltip = u"Hier klicken, um die Bedeutung dieses Symbols zu sehen!",
-            .zeiger = Qt::WhatsThisCursor};
+            .zeiger = Qt::WhatsThisCursor,
+            .zugangsname = symbol(k).tooltip,
+            .beschreibung = symbol(k).bedeutung};
 }
 
 using enum Infrastruktur;
@@ -40,8 +43,9 @@ constexpr Steuerelement steuerelemente[] = {
      .lage = {240, 360, 3405, 375},
      .ausrichtung = Ausrichtung::Mitte,
      .farbe = marineblau,
-     .schrift = gross},
-    {.art = Art::Bild, .name = u"Image1", .lage = {7080, 240, 1155, 1155}, .bild = Emblem{}},
+     .schrift = gross,
+     .zugangsname = u"Bedeutung"},
+    emblem({7080, 240, 1155, 1155}),
     {.art = Art::Text,
      .name = u"Label1",
      .lage = {2160, 720, 4335, 615},
@@ -112,4 +116,4 @@ Form2::Form2()
 
 void Form2::Command1_Click() { close(); }
 
-void Form2::img_Click(QStringView bedeutung) { LabelSymbol->setText(bedeutung.toString()); }
+void Form2::img_Click(QStringView bedeutung) { setzeText(LabelSymbol, bedeutung.toString()); }

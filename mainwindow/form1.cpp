@@ -30,7 +30,8 @@ constexpr Steuerelement piktogramm(Infrastruktur k, QStringView rahmen, Lage lag
             .rahmen = rahmen,
             .lage = lage,
             .bild = k,
-            .tooltip = symbol(k).tooltip};
+            .tooltip = symbol(k).tooltip,
+            .zugangsname = symbol(k).tooltip};
 }
 
 constexpr Steuerelement feldsymbol(Feldsymbol k, int oben)
@@ -39,10 +40,11 @@ constexpr Steuerelement feldsymbol(Feldsymbol k, int oben)
             .name = symbol(k).hauptfenster,
             .lage = {4320, oben, 750, 750},
             .bild = k,
-            .tooltip = symbol(k).tooltip};
+            .tooltip = symbol(k).tooltip,
+            .zugangsname = symbol(k).tooltip};
 }
 
-// A detail label in the column right of the list.
+// A detail label in the column right of the list. Screen readers know it by its field.
 constexpr Steuerelement feldtext(QStringView name, Anzeigezustand::Feld f, int oben)
 {
     return {.art = Art::Text,
@@ -50,7 +52,8 @@ constexpr Steuerelement feldtext(QStringView name, Anzeigezustand::Feld f, int o
             .lage = {5280, oben, 4320, 300},
             .text = ueberschrift(f),
             .farbe = blau,
-            .schrift = gross};
+            .schrift = gross,
+            .zugangsname = ueberschrift(f)};
 }
 
 constexpr Steuerelement imFrame2(Infrastruktur k, int links, int oben)
@@ -95,11 +98,13 @@ constexpr Steuerelement steuerelemente[] = {
      .text = ueberschrift(Anzeigezustand::Koordinaten),
      .ausrichtung = Ausrichtung::Mitte,
      .farbe = blau,
-     .schrift = gross},
+     .schrift = gross,
+     .zugangsname = ueberschrift(Anzeigezustand::Koordinaten)},
     {.art = Art::Liste,
      .name = u"List1",
      .lage = {360, 1920, 3615, 2940},
-     .schrift = Schrift{Familie::SansSerif, 13}},
+     .schrift = Schrift{Familie::SansSerif, 13},
+     .zugangsname = u"Häfen und Marinas"},
     {.art = Art::Text,
      .name = u"Label4",
      .lage = {600, 9720, 8655, 255},
@@ -129,7 +134,7 @@ constexpr Steuerelement steuerelemente[] = {
      .ausrichtung = Ausrichtung::Mitte,
      .farbe = marineblau,
      .schrift = Schrift{Familie::Serif, 24, true}},
-    {.art = Art::Bild, .name = u"Image1", .lage = {8520, 240, 1155, 1155}, .bild = Emblem{}},
+    emblem({8520, 240, 1155, 1155}),
 };
 
 constexpr QStringView tabreihenfolge[] = {
@@ -199,7 +204,7 @@ void Form1::Command2_Click() { Dialog::zeige(); }
 void Form1::spiegle()
 {
     for (std::size_t i = 0; i < feldtexte.size(); ++i)
-        feldtexte[i]->setText(zustand.texte[i].toString());
+        setzeText(feldtexte[i], zustand.texte[i].toString());
     for (Infrastruktur k : alleInfrastrukturen)
         piktogramme[index(k)]->setVisible(zustand.istSichtbar(k));
 }
