@@ -10,6 +10,10 @@ int main()
     int argc = 1;
     char name[] = "veltrana";
     char *argv[] = {name, nullptr};
+    // The layout and the pictures are drawn for whole screen pixels: a fractional scale such as
+    // 150 % becomes the nearest whole one, so that each picture pixel stays a square.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     entwurf::setzeStil();
     auto *form1 = new Form1; // destroys itself when closed

@@ -19,7 +19,11 @@ QString hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
 
 } // namespace
 
-Desktop::Desktop() { richteEin(); }
+Desktop::Desktop(QSize bildschirmgroesse)
+    : m_bildschirm(bildschirmgroesse)
+{
+    richteEin();
+}
 
 Desktop::~Desktop()
 {

@@ -20,7 +20,8 @@ public:
         QString titel;
     };
 
-    Desktop();
+    // Sets the desktop up on a screen of that many pixels.
+    explicit Desktop(QSize bildschirmgroesse = {1024, 768});
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -84,7 +85,7 @@ private:
 
     QTemporaryDir m_ordner;
     QProcessEnvironment m_umgebung;
-    QSize m_bildschirm{1024, 768};
+    QSize m_bildschirm;
     QString m_fehler;
     // Xvfb, session bus and window manager, then the clients, in order of their start.
     std::vector<std::unique_ptr<QProcess>> m_prozesse;

@@ -1,0 +1,200 @@
+// Veltrana on scaled screens, on a desktop of its own: the window, its text and its frames grow
+// with the scale, and every picture pixel becomes a square of screen pixels, never smoothed. A
+// fractional scale that the desktop sets is rounded to the nearest whole one.
+#include "bildsatz.h"
+#include "desktop.h"
+#include "veltrana.h"
+
+#include <QTest>
+
+using namespace veltrana;
+
+namespace {
+
+// Room for the main window at twice its size, with its frame.
+constexpr QSize bildschirm{2048, 1536};
+
+// The emblem at the top right of the main window.
+constexpr QRect emblem{568, 16, 77, 77};
+
+// The frames "Koordinatien" and "Infrastruktur", and the title and the version line.
+constexpr std::array<QRect, 2> rahmen{{{24, 336, 241, 65}, {24, 424, 609, 153}}};
+constexpr std::array<QRect, 2> titel{{{172, 32, 337, 33}, {176, 64, 329, 17}}};
+
+QRect mal(QRect r, int faktor) { return {r.topLeft() * faktor, r.size() * faktor}; }
+
+QImage vergroessert(const QImage &bild, int faktor)
+{
+    return bild.convertToFormat(QImage::Format_RGB32)
+        .scaled(bild.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Every picture of the main window with Cres selected, and where it stands.
+QList<std::pair<QRect, QImage>> bilder()
+{
+    QList<std::pair<QRect, QImage>> liste;
+    for (std::size_t i = 0; i < alleInfrastrukturen.size(); ++i)
+        liste.append({einrichtungen[i], Bildsatz::bild(alleInfrastrukturen[i]).toImage()});
+    for (std::size_t i = 0; i < alleFeldsymbole.size(); ++i)
+        liste.append({feldsymbole[i], Bildsatz::bild(alleFeldsymbole[i]).toImage()});
+    liste.append({emblem, Bildsatz::emblem().toImage()});
+    return liste;
+}
+
+// The edges of a frame away from its corners and caption: left, right and bottom.
+std::array<QRect, 3> kanten(QRect r)
+{
+    return {{{r.left() - 2, r.top() + 20, 6, r.height() - 30},
+             {r.right() - 3, r.top() + 20, 6, r.height() - 30},
+             {r.left() + 10, r.bottom() - 3, r.width() - 20, 6}}};
+}
+
+// Where a label's text stands: the smallest rectangle around what differs from its background.
+QRect tinte(const QImage &label)
+{
+    const QRgb grund = label.pixel(0, 0);
+    QRect r;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x) {
+            if (label.pixel(x, y) != grund)
+                r |= QRect(x, y, 1, 1);
+        }
+    }
+    return r;
+}
+
+// Text is drawn afresh at each size, so it grows by the factor give or take its hinting.
+bool gewachsen(QRect gross, QRect klein, int faktor)
+{
+    const QRect soll = mal(klein, faktor);
+    const int spiel = 2 * faktor;
+    return qAbs(gross.left() - soll.left()) <= spiel && qAbs(gross.top() - soll.top()) <= spiel &&
+           qAbs(gross.width() - soll.width()) <= spiel &&
+           qAbs(gross.height() - soll.height()) <= spiel;
+}
+
+} // namespace
+
+class TestSkalierung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void skaliert_data();
+    void skaliert();
+
+private:
+    // Starts the program with these variables set and selects Cres, which shows every picture;
+    // the main window's id, else 0.
+    quint32 starteMitCres(const QStringList &umgebung, int faktor);
+    // Sets the X resources that Qt reads as it starts; none for an empty text.
+    void setzeRessourcen(const QString &text);
+
+    Desktop m_desktop{bildschirm};
+    QImage m_unskaliert;
+};
+
+void TestSkalierung::initTestCase()
+{
+    QVERIFY2(m_desktop.fehler().isEmpty(), qPrintable(m_desktop.fehler()));
+    const quint32 id = starteMitCres({}, 1);
+    QVERIFY2(id, "das Hauptfenster erscheint nicht mit Cres");
+    m_unskaliert = m_desktop.ruhigeAufnahme(id);
+    QCOMPARE(m_unskaliert.size(), QSize(668, 675));
+    cleanup();
+}
+
+void TestSkalierung::cleanup()
+{
+    m_desktop.beendeKlienten();
+    setzeRessourcen({});
+    QVERIFY(Desktop::warteBis([&] { return m_desktop.fenster().isEmpty(); }));
+}
+
+void TestSkalierung::setzeRessourcen(const QString &text)
+{
+    const QStringList argumente =
+        text.isEmpty()
+            ? QStringList{"-root", "-remove", "RESOURCE_MANAGER"}
+            : QStringList{"-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                          text};
+    QProcess &xprop = m_desktop.starte("xprop", argumente);
+    QVERIFY(xprop.waitForFinished());
+    QCOMPARE(xprop.exitCode(), 0);
+}
+
+quint32 TestSkalierung::starteMitCres(const QStringList &umgebung, int faktor)
+{
+    m_desktop.starte("env", umgebung + QStringList{programm});
+    const quint32 id = warteAufHauptfenster(m_desktop);
+    if (!id)
+        return 0;
+    m_desktop.tasten(QStringList(9, "Down"));
+    const QImage wasser = vergroessert(Bildsatz::bild(Infrastruktur::Wasser).toImage(), faktor);
+    const bool gewaehlt = Desktop::warteBis([&] {
+        return m_desktop.aufnahme(id).copy(
+                   mal(einrichtungen[index(Infrastruktur::Wasser)], faktor)) == wasser;
+    });
+    return gewaehlt ? id : 0;
+}
+
+void TestSkalierung::skaliert_data()
+{
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QString>("ressourcen");
+    QTest::addColumn<int>("faktor");
+
+    QTest::newRow("QT_SCALE_FACTOR=2") << QStringList{"QT_SCALE_FACTOR=2"} << QString() << 2;
+    // The desktop's font resolution sets the scale: 144 dpi is 150 %, 120 dpi 125 %.
+    QTest::newRow("Xft.dpi 144: 150 % wird 200 %") << QStringList() << "Xft.dpi:\t144\n" << 2;
+    QTest::newRow("Xft.dpi 120: 125 % wird 100 %") << QStringList() << "Xft.dpi:\t120\n" << 1;
+}
+
+void TestSkalierung::skaliert()
+{
+    QFETCH(QStringList, umgebung);
+    QFETCH(QString, ressourcen);
+    QFETCH(int, faktor);
+
+    setzeRessourcen(ressourcen);
+    const quint32 id = starteMitCres(umgebung, faktor);
+    QVERIFY2(id, "das Hauptfenster zeigt Cres nicht mit seinen Bildern in dieser Größe");
+    const QImage bild = m_desktop.ruhigeAufnahme(id);
+    QCOMPARE(bild.size(), m_unskaliert.size() * faktor);
+
+    for (const auto &[ort, vorlage] : bilder()) {
+        QVERIFY2(bild.copy(mal(ort, faktor)) == vergroessert(vorlage, faktor),
+                 qPrintable(QStringLiteral("das Bild bei %1,%2 ist nicht Punkt für Punkt "
+                                           "vergrößert")
+                                .arg(ort.x())
+                                .arg(ort.y())));
+    }
+    for (const QRect &r : rahmen) {
+        for (const QRect &kante : kanten(r)) {
+            QVERIFY2(
+                bild.copy(mal(kante, faktor)) == vergroessert(m_unskaliert.copy(kante), faktor),
+                qPrintable(
+                    QStringLiteral("der Rahmen bei %1,%2 wächst nicht mit").arg(r.x()).arg(r.y())));
+        }
+    }
+    QList<QRect> texte(feldtexte.begin(), feldtexte.end());
+    texte << titel[0] << titel[1];
+    for (const QRect &t : texte) {
+        const QRect klein = tinte(m_unskaliert.copy(t));
+        const QRect gross = tinte(bild.copy(mal(t, faktor)));
+        QVERIFY2(!klein.isEmpty() && gewachsen(gross, klein, faktor),
+                 qPrintable(QStringLiteral("der Text bei %1,%2 wächst nicht mit: %3 x %4, vorher "
+                                           "%5 x %6")
+                                .arg(t.x())
+                                .arg(t.y())
+                                .arg(gross.width())
+                                .arg(gross.height())
+                                .arg(klein.width())
+                                .arg(klein.height())));
+    }
+}
+
+QTEST_MAIN(TestSkalierung)
+#include "tst_skalierung.moc"
