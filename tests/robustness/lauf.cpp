@@ -149,7 +149,7 @@ private:
     {
         const QStringList u = unterschiede(modell.zustand(), beobachte());
         if (!u.isEmpty())
-            e.fehler = Fehler{int(e.aktionen.size()), u};
+            e.fehler = Fehler{e.aktionen.size(), u};
         return !u.isEmpty();
     }
 

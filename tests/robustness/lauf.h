@@ -14,14 +14,14 @@
 namespace robustheit {
 
 struct Fehler {
-    int nachAktionen; // the departure showed after this many actions of the sequence
+    qsizetype nachAktionen; // the departure showed after this many actions of the sequence
     QStringList unterschiede;
 };
 
 struct Ergebnis {
     QList<Aktion> aktionen; // those done, in order
     std::optional<Fehler> fehler;
-    QList<int> enden; // after how many actions each run of the program ended
+    QList<qsizetype> enden; // after how many actions each run of the program ended
 };
 
 // The next action, chosen for the state the model is in, or none to stop.

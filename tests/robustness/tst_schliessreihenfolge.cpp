@@ -107,7 +107,7 @@ private slots:
                              aufzaehlung(aktionen.first(e.fehler->nachAktionen)) +
                              u"namely:\n    "_qs + e.fehler->unterschiede.join(u"\n    ")));
         // The program ended once, after the last step, and not before.
-        QCOMPARE(e.enden, QList<int>{int(aktionen.size())});
+        QCOMPARE(e.enden, QList<qsizetype>{aktionen.size()});
     }
 };
 
