@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace veltrana;
 
 namespace {
@@ -86,9 +88,9 @@ private slots:
     void skaliert();
 
 private:
-    // Starts the program with these variables set and selects Cres, which shows every picture;
-    // the main window's id, else 0.
-    quint32 starteMitCres(const QStringList &umgebung, int faktor);
+    // Starts the program with these variables set, checks the main window's size at this scale,
+    // selects Cres, which shows every picture, and takes the window's picture.
+    void zeigeCres(const QStringList &umgebung, int faktor, QImage &bild);
     // Sets the X resources that Qt reads as it starts; none for an empty text.
     void setzeRessourcen(const QString &text);
 
@@ -99,10 +101,7 @@ private:
 void TestSkalierung::initTestCase()
 {
     QVERIFY2(m_desktop.fehler().isEmpty(), qPrintable(m_desktop.fehler()));
-    const quint32 id = starteMitCres({}, 1);
-    QVERIFY2(id, "das Hauptfenster erscheint nicht mit Cres");
-    m_unskaliert = m_desktop.ruhigeAufnahme(id);
-    QCOMPARE(m_unskaliert.size(), QSize(668, 675));
+    zeigeCres({}, 1, m_unskaliert);
     cleanup();
 }
 
@@ -125,19 +124,24 @@ void TestSkalierung::setzeRessourcen(const QString &text)
     QCOMPARE(xprop.exitCode(), 0);
 }
 
-quint32 TestSkalierung::starteMitCres(const QStringList &umgebung, int faktor)
+void TestSkalierung::zeigeCres(const QStringList &umgebung, int faktor, QImage &bild)
 {
     m_desktop.starte("env", umgebung + QStringList{programm});
     const quint32 id = warteAufHauptfenster(m_desktop);
-    if (!id)
-        return 0;
+    QVERIFY2(id, "das Hauptfenster erscheint nicht");
+    QCOMPARE(m_desktop.innenflaeche(id).size(), QSize(668, 675) * faktor);
     m_desktop.tasten(QStringList(9, "Down"));
-    const QImage wasser = vergroessert(Bildsatz::bild(Infrastruktur::Wasser).toImage(), faktor);
-    const bool gewaehlt = Desktop::warteBis([&] {
-        return m_desktop.aufnahme(id).copy(
-                   mal(einrichtungen[index(Infrastruktur::Wasser)], faktor)) == wasser;
-    });
-    return gewaehlt ? id : 0;
+    // Cres offers everything, and it is the first harbour with the pennant.
+    const QRgb grund = m_desktop.aufnahme(id).pixel(mal(leereZelle, faktor).center());
+    QVERIFY2(Desktop::warteBis([&] {
+                 const QImage jetzt = m_desktop.aufnahme(id);
+                 return std::all_of(einrichtungen.begin(), einrichtungen.end(), [&](QRect ort) {
+                     return anteil(jetzt.copy(mal(ort, faktor)),
+                                   [&](QRgb p) { return p == grund; }) < 1;
+                 });
+             }),
+             "das Hauptfenster zeigt Cres nicht mit allen Piktogrammen");
+    bild = m_desktop.ruhigeAufnahme(id);
 }
 
 void TestSkalierung::skaliert_data()
@@ -159,10 +163,10 @@ void TestSkalierung::skaliert()
     QFETCH(int, faktor);
 
     setzeRessourcen(ressourcen);
-    const quint32 id = starteMitCres(umgebung, faktor);
-    QVERIFY2(id, "das Hauptfenster zeigt Cres nicht mit seinen Bildern in dieser Größe");
-    const QImage bild = m_desktop.ruhigeAufnahme(id);
-    QCOMPARE(bild.size(), m_unskaliert.size() * faktor);
+    QImage bild;
+    zeigeCres(umgebung, faktor, bild);
+    if (QTest::currentTestFailed())
+        return;
 
     for (const auto &[ort, vorlage] : bilder()) {
         QVERIFY2(bild.copy(mal(ort, faktor)) == vergroessert(vorlage, faktor),
