@@ -20,6 +20,10 @@ QFont schrift(Schrift s)
         f.setFamilies({u"Times New Roman"_qs, u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
     f.setPixelSize(s.pixel);
     f.setBold(s.fett);
+    // Every text of the program is Latin script that the chosen face covers: no glyphs from
+    // other faces and no shaping are needed, and asking for them costs time at start and with
+    // every repaint.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return f;
 }
 

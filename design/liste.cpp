@@ -9,6 +9,7 @@ Liste::Liste(QWidget *eltern)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(ScrollPerItem); // the top row is always a whole one
     setTextElideMode(Qt::ElideNone);      // a long entry is cut off at the edge, not shortened
+    setUniformItemSizes(true);            // all rows are one line of one font: measure one
     // The strip under the last whole row belongs to the list, not to the window.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
