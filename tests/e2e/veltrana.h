@@ -10,7 +10,9 @@
 // controls stand, in pixels relative to the client area of their window.
 namespace veltrana {
 
-inline const QString programm = QStringLiteral(VELTRANA_PROGRAMM);
+// The program as built, or the copy named in the environment variable VELTRANA_PROGRAMM, such as
+// the installed one.
+inline const QString programm = qEnvironmentVariable("VELTRANA_PROGRAMM", VELTRANA_GEBAUT);
 
 inline const QString hauptfenster = QStringLiteral("Veltrana - Kalvemor");
 inline const QString legende = QStringLiteral("Legende");
