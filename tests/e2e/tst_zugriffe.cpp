@@ -54,7 +54,6 @@ QList<Ort> erlaubt(const QString &heim)
         {"/usr/lib/", "shared libraries, Qt's plug-ins, the character sets"},
         {"/usr/share/locale/", "the C library's locale names"},
         {"/sys/devices/system/cpu/", "the runtime asks how many processors there are"},
-        {"/etc/localtime", "the C library's time zone"},
         {"/etc/fonts/", "fontconfig: configuration"},
         {"/usr/share/fontconfig/", "fontconfig: configuration"},
         {"/var/cache/fontconfig/", "fontconfig: the font cache"},
