@@ -5,19 +5,38 @@
 #include "liste.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 namespace entwurf {
 
+namespace {
+
+// The designed face first, then its nearest metric-alikes, keeping only those the system has:
+// a face that is missing would send the font search to fontconfig for substitutes each time.
+QStringList vorhandene(const QStringList &wunsch)
+{
+    const QStringList installiert = QFontDatabase::families();
+    QStringList familien;
+    for (const QString &familie : wunsch) {
+        if (installiert.contains(familie))
+            familien.append(familie);
+    }
+    return familien.isEmpty() ? wunsch : familien;
+}
+
+} // namespace
+
 QFont schrift(Schrift s)
 {
+    static const QStringList sansSerif =
+        vorhandene({u"MS Sans Serif"_qs, u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+    static const QStringList serif =
+        vorhandene({u"Times New Roman"_qs, u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
     QFont f;
-    if (s.familie == Familie::SansSerif)
-        f.setFamilies({u"MS Sans Serif"_qs, u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
-    else
-        f.setFamilies({u"Times New Roman"_qs, u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
+    f.setFamilies(s.familie == Familie::SansSerif ? sansSerif : serif);
     f.setPixelSize(s.pixel);
     f.setBold(s.fett);
     // Every text of the program is Latin script that the chosen face covers: no glyphs from

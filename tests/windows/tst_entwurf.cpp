@@ -6,6 +6,7 @@
 #include "fenstertest.h"
 #include "form2.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +27,16 @@ QString beschriftung(const QWidget *w)
     if (auto *r = qobject_cast<const QGroupBox *>(w))
         return r->title();
     return {};
+}
+
+// The face a control shows: the designed one where the system has it, else the face with the
+// same metrics that the set-up installs.
+QString gezeigteSchrift(bool serif)
+{
+    const QString entworfen = serif ? u"Times New Roman"_qs : u"MS Sans Serif"_qs;
+    if (QFontDatabase::families().contains(entworfen))
+        return entworfen;
+    return serif ? u"Liberation Serif"_qs : u"Liberation Sans"_qs;
 }
 
 const QColor blau(0, 0, 192);
@@ -98,8 +109,7 @@ private slots:
         QCOMPARE(rahmen.y(), schirm.y() + (schirm.height() - rahmen.height()) / 2);
 
         const QFont schrift = f->font();
-        QCOMPARE(schrift.families().value(0), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(QFontInfo(schrift).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(schrift).family(), gezeigteSchrift(false));
         QCOMPARE(QFontInfo(schrift).pixelSize(), 11);
         QVERIFY(!QFontInfo(schrift).bold());
     }
@@ -303,8 +313,8 @@ private slots:
         zeile("Dialog", "AbbrechenButton", false, 11, false);
     }
 
-    // "MS Sans Serif" and "Times New Roman" are asked for first; the set-up installs the faces
-    // with the same metrics that stand in for them.
+    // "MS Sans Serif" and "Times New Roman" where the system has them; else the faces with the
+    // same metrics that the set-up installs stand in for them.
     void schriften()
     {
         QFETCH(QString, fenster);
@@ -314,11 +324,8 @@ private slots:
         QFETCH(bool, fett);
         QWidget *w = teil(fenster, name);
         QVERIFY(w);
-        QCOMPARE(w->font().families().value(0),
-                 serif ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"));
         const QFontInfo info(w->font());
-        QCOMPARE(info.family(),
-                 serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+        QCOMPARE(info.family(), gezeigteSchrift(serif));
         QCOMPARE(info.pixelSize(), pixel);
         QCOMPARE(info.bold(), fett);
     }
