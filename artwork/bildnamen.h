@@ -34,8 +34,12 @@ inline QString name(Fenstersymbol k) { return bildname::fenster[index(k)].toStri
 
 inline QString dateiname(Infrastruktur k) { return name(k) + QStringLiteral(".bmp"); }
 inline QString dateiname(Feldsymbol k) { return name(k) + QStringLiteral(".bmp"); }
-inline QString dateiname(Fenstersymbol k) { return name(k) + QStringLiteral(".ico"); }
+inline QString dateiname(Fenstersymbol k) { return name(k) + QStringLiteral(".bmp"); }
 inline QString emblemDatei() { return bildname::emblem.toString() + QStringLiteral(".bmp"); }
+
+// A window icon as an icon file, which the program file carries on Windows. The windows read the
+// same picture from a bitmap with an alpha channel: reading an icon would need an image plug-in.
+inline QString ikonendatei(Fenstersymbol k) { return name(k) + QStringLiteral(".ico"); }
 
 // Where the build puts a picture among the program's resources.
 inline QString ressource(const QString &dateiname)

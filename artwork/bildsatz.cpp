@@ -22,10 +22,10 @@ Bilder &bilder()
     return *b;
 }
 
-// The format is named, so no other image plugin is loaded to guess it.
-QImage lies(const QString &dateiname, const char *format)
+// Every picture is a bitmap. Naming the format keeps Qt from loading its image plug-ins to guess.
+QImage lies(const QString &dateiname)
 {
-    QImageReader leser(ressource(dateiname), format);
+    QImageReader leser(ressource(dateiname), "bmp");
     leser.setAutoDetectImageFormat(false);
     return leser.read();
 }
@@ -33,7 +33,7 @@ QImage lies(const QString &dateiname, const char *format)
 const QPixmap &bitmap(QPixmap &platz, const QString &dateiname)
 {
     if (platz.isNull())
-        platz = QPixmap::fromImage(lies(dateiname, "bmp"));
+        platz = QPixmap::fromImage(lies(dateiname));
     return platz;
 }
 
@@ -56,7 +56,7 @@ const QIcon &fenstersymbol(Fenstersymbol k)
 {
     QIcon &platz = bilder().fenster[index(k)];
     if (platz.isNull())
-        platz = QIcon(QPixmap::fromImage(lies(dateiname(k), "ico")));
+        platz = QIcon(QPixmap::fromImage(lies(dateiname(k))));
     return platz;
 }
 

@@ -21,21 +21,35 @@ void u32(QByteArray &daten, quint32 wert)
     daten.append(reinterpret_cast<const char *>(&le), sizeof le);
 }
 
+constexpr quint32 dateikopfbytes = 14;
 constexpr quint32 infokopf = 40;
+constexpr quint32 infokopfMitFeldern = 108;
 
-void informationskopf(QByteArray &daten, int breite, int hoehe, int bits, quint32 bildbytes)
+enum Kompression : quint32 { unkomprimiert = 0, bitfelder = 3 };
+
+// The first 40 bytes, which every version of the information header begins with.
+void informationskopf(QByteArray &daten, int breite, int hoehe, int bits, quint32 bildbytes,
+                      quint32 kopfbytes = infokopf, Kompression kompression = unkomprimiert)
 {
-    u32(daten, infokopf);
+    u32(daten, kopfbytes);
     u32(daten, quint32(breite));
     u32(daten, quint32(hoehe));
     u16(daten, 1); // planes
     u16(daten, quint16(bits));
-    u32(daten, 0); // uncompressed
+    u32(daten, kompression);
     u32(daten, bildbytes);
     u32(daten, 0); // horizontal resolution
     u32(daten, 0); // vertical resolution
     u32(daten, 0); // colours used: all the bit depth allows
     u32(daten, 0); // important colours: all
+}
+
+void dateikopf(QByteArray &daten, quint32 kopfbytes, quint32 bildbytes)
+{
+    daten.append("BM");
+    u32(daten, dateikopfbytes + kopfbytes + bildbytes);
+    u32(daten, 0); // reserved
+    u32(daten, dateikopfbytes + kopfbytes);
 }
 
 // Rows of every bitmap are padded to whole 32-bit words.
@@ -45,14 +59,10 @@ int zeilenbytes(int breite, int bits) { return (breite * bits + 31) / 32 * 4; }
 
 QByteArray bmp(const QImage &bild)
 {
-    constexpr quint32 dateikopf = 14;
     const int zeile = zeilenbytes(bild.width(), 24);
     const quint32 bildbytes = quint32(zeile * bild.height());
     QByteArray daten;
-    daten.append("BM");
-    u32(daten, dateikopf + infokopf + bildbytes);
-    u32(daten, 0); // reserved
-    u32(daten, dateikopf + infokopf);
+    dateikopf(daten, infokopf, bildbytes);
     informationskopf(daten, bild.width(), bild.height(), 24, bildbytes);
     for (int y = bild.height() - 1; y >= 0; --y) {
         const qsizetype anfang = daten.size();
@@ -63,6 +73,26 @@ QByteArray bmp(const QImage &bild)
             daten.append(char(qRed(punkt)));
         }
         daten.append(anfang + zeile - daten.size(), '\0');
+    }
+    return daten;
+}
+
+QByteArray bmpMitAlpha(const QImage &bild)
+{
+    const quint32 bildbytes = quint32(bild.width() * bild.height() * 4);
+    QByteArray daten;
+    dateikopf(daten, infokopfMitFeldern, bildbytes);
+    informationskopf(daten, bild.width(), bild.height(), 32, bildbytes, infokopfMitFeldern,
+                     bitfelder);
+    for (quint32 maske : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u}) // red to alpha
+        u32(daten, maske);
+    u32(daten, 0x73524742); // colour space: sRGB
+    daten.append(36 + 12, '\0'); // end points and gammas, unused with sRGB
+    for (int y = bild.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb punkt = bild.pixel(x, y);
+            u32(daten, qAlpha(punkt) == 0 ? 0 : punkt); // the fields' order is QRgb's
+        }
     }
     return daten;
 }

@@ -40,8 +40,11 @@ int main(int argc, char *argv[])
     for (auto k : alleFeldsymbole)
         gut = schreibe(ordner, dateiname(k), bmp(piktogramm(k))) && gut;
     gut = schreibe(ordner, emblemDatei(), bmp(emblem())) && gut;
-    for (auto k : alleFenstersymbole)
-        gut = schreibe(ordner, dateiname(k), ico(fenstersymbol(k))) && gut;
+    for (auto k : alleFenstersymbole) {
+        const QImage symbol = fenstersymbol(k);
+        gut = schreibe(ordner, ikonendatei(k), ico(symbol)) && gut;
+        gut = schreibe(ordner, dateiname(k), bmpMitAlpha(symbol)) && gut;
+    }
     // The desktop's menus show the program under the lighthouse, enlarged pixel by pixel.
     const QImage leuchtturm = fenstersymbol(Fenstersymbol::Leuchtturm);
     for (int seite : {32, 64, 128}) {

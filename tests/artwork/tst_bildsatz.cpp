@@ -1,5 +1,6 @@
 // The built-in pictures as the program carries them: their stored forms, read back out of the
-// resources, the rules every picture keeps, and the lookup that hands them to the windows.
+// resources (the icon files from where the build wrote them), the rules every picture keeps, and
+// the lookup that hands them to the windows.
 
 #include "bildnamen.h"
 
@@ -23,11 +24,13 @@ constexpr QRgb innenkante = qRgb(129, 127, 172);
 constexpr QRgb oberkante = qRgb(192, 191, 213);
 constexpr QRgb hellgrau = qRgb(215, 215, 215);
 
-QByteArray datei(const QString &dateiname)
+QByteArray lesen(const QString &pfad)
 {
-    QFile f(ressource(dateiname));
+    QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QByteArray datei(const QString &dateiname) { return lesen(ressource(dateiname)); }
 
 quint16 u16(const QByteArray &d, int ort)
 {
@@ -466,7 +469,7 @@ void TestBildsatz::fenstersymbole()
     QFETCH(QList<int>, farben);
     QFETCH(int, durchsichtig);
 
-    const QByteArray d = datei(dateiname(symbol));
+    const QByteArray d = lesen(QStringLiteral(BILDORDNER "/") + ikonendatei(symbol));
     QCOMPARE(d.size(), 766);
     QCOMPARE(u16(d, 0), quint16(0));
     QCOMPARE(u16(d, 2), quint16(1)); // an icon
@@ -486,6 +489,12 @@ void TestBildsatz::fenstersymbole()
         QCOMPARE(qRgb(uchar(e[2]), uchar(e[1]), uchar(e[0])), standardpalette[i]);
     }
 
+    // The windows show the icon from its bitmap: the same pixels, transparent exactly where the
+    // icon's mask is set.
+    QCOMPARE(Bildsatz::fenstersymbol(symbol).availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage b = Bildsatz::fenstersymbol(symbol).pixmap(32, 32).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+
     // Read the pixels and the mask by hand: bottom-up, two pixels a byte, one mask bit a pixel.
     constexpr int pixel = 62 + 64, maske = pixel + 512;
     QSet<int> benutzt;
@@ -499,21 +508,15 @@ void TestBildsatz::fenstersymbole()
             maskiert += weg;
             if (!weg)
                 benutzt.insert(index);
+            const QRgb gezeigt = b.pixel(x, y);
+            if (weg)
+                QVERIFY2(qAlpha(gezeigt) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            else
+                QCOMPARE(gezeigt, standardpalette[index]);
         }
     }
     QCOMPARE(maskiert, durchsichtig);
     QCOMPARE(benutzt, QSet<int>(farben.begin(), farben.end()));
-
-    // The program's icon shows the same: transparent exactly where the mask is set.
-    QCOMPARE(Bildsatz::fenstersymbol(symbol).availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage b = Bildsatz::fenstersymbol(symbol).pixmap(32, 32).toImage().convertToFormat(
-        QImage::Format_ARGB32);
-    int klar = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x)
-            klar += qAlpha(b.pixel(x, y)) == 0;
-    }
-    QCOMPARE(klar, durchsichtig);
 }
 
 void TestBildsatz::zweiFensterZeigenEinBild()
