@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace entwurf {
 
 // A picture at its stored size, unscaled and without a border. It never takes the keyboard
@@ -11,15 +13,21 @@ class Bild : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    // `quelle` hands out the picture. It is first asked when the picture is first shown, so a
+    // picture that stays hidden, such as a pictogram no harbour has needed yet, is never decoded.
+    Bild(std::function<const QPixmap &()> quelle, QWidget *eltern);
 
 signals:
     void geklickt();
 
 protected:
+    void showEvent(QShowEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void paintEvent(QPaintEvent *ereignis) override;
+
+private:
+    std::function<const QPixmap &()> m_quelle;
 };
 
 } // namespace entwurf

@@ -77,9 +77,8 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
         return l;
     }
     case Art::Bild: {
-        auto *b = new Bild(eltern);
-        b->setPixmap(pixmap(e.bild));
-        Q_ASSERT(b->pixmap().size() == QSize(pixel(e.lage.breite), pixel(e.lage.hoehe)));
+        auto *b = new Bild([schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); },
+                           eltern);
         b->setToolTip(e.tooltip.toString());
         return b;
     }

@@ -434,7 +434,9 @@ private slots:
         zeile("Form2", "Image1", emblem(), {});
     }
 
-    // Each picture is the shared one of its key, at its stored size, unscaled and unframed.
+    // Each picture is the shared one of its key, at its stored size, unscaled and unframed. It is
+    // decoded when first shown: the main window's pictograms stay hidden, and without their
+    // pictures, until a harbour needs them.
     void bilder()
     {
         QFETCH(QString, fenster);
@@ -444,7 +446,11 @@ private slots:
         QFETCH(bool, fragezeiger);
         auto *b = teil<QLabel>(fenster, name);
         QVERIFY(b);
+        const bool versteckt = b->isHidden();
+        QCOMPARE(b->pixmap().isNull(), versteckt);
+        b->show();
         QCOMPARE(b->pixmap().cacheKey(), bild);
+        b->setHidden(versteckt);
         QCOMPARE(b->size(), b->pixmap().size());
         QVERIFY(!b->hasScaledContents());
         QCOMPARE(b->frameShape(), QFrame::NoFrame);
