@@ -9,22 +9,32 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
 namespace entwurf {
 
 namespace {
 
-// Places the window's client area so that the window with its frame stands in the middle of its
-// screen. Qt's window learns the frame's extents before the widget does, and the client area is
-// placed directly, so that no stale idea of the frame comes in.
-void zentriere(QWidget *fenster)
+// Places the window's client area so that the window with its `rahmen` stands in the middle of
+// its screen. The client area is placed directly, so that no stale idea of the frame comes in.
+void zentriere(QWidget *fenster, QMargins rahmen)
 {
-    const QWindow *fensterchen = fenster->windowHandle();
-    const QMargins rahmen = fensterchen ? fensterchen->frameMargins() : QMargins();
     const QRect schirm = fenster->screen()->geometry();
     const QSize aussen = fenster->size().grownBy(rahmen);
     fenster->setGeometry({{schirm.x() + (schirm.width() - aussen.width()) / 2 + rahmen.left(),
                            schirm.y() + (schirm.height() - aussen.height()) / 2 + rahmen.top()},
                           fenster->size()});
+}
+
+// The frame as far as Qt's window knows it, which learns of the frame before the widget does.
+QMargins bekannterRahmen(const QWidget *fenster)
+{
+    const QWindow *fensterchen = fenster->windowHandle();
+    return fensterchen ? fensterchen->frameMargins() : QMargins();
 }
 
 xcb_connection_t *x11()
@@ -43,6 +53,63 @@ xcb_atom_t atom(xcb_connection_t *verbindung, const char *name)
     return a;
 }
 
+// The 32-bit values of a window's property; empty when it has none.
+std::vector<quint32> werte(xcb_connection_t *verbindung, xcb_window_t fenster, xcb_atom_t name,
+                           xcb_atom_t typ, quint32 hoechstens)
+{
+    const auto anfrage = xcb_get_property(verbindung, false, fenster, name, typ, 0, hoechstens);
+    xcb_get_property_reply_t *antwort = xcb_get_property_reply(verbindung, anfrage, nullptr);
+    std::vector<quint32> w;
+    if (antwort && antwort->format == 32) {
+        const auto *anfang = static_cast<const quint32 *>(xcb_get_property_value(antwort));
+        w.assign(anfang, anfang + xcb_get_property_value_length(antwort) / 4);
+    }
+    free(antwort);
+    return w;
+}
+
+// Asks the window manager for the frame it is going to give the window, well before the window
+// is mapped, so that the window can appear in the middle rather than move there once it is
+// framed. Returns false where the window manager does not take such requests.
+bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
+{
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+    const xcb_atom_t anfrage = atom(verbindung, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<quint32> angeboten =
+        werte(verbindung, wurzel, atom(verbindung, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    if (std::find(angeboten.begin(), angeboten.end(), anfrage) == angeboten.end())
+        return false;
+
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster->winId();
+    nachricht.type = anfrage;
+    xcb_send_event(verbindung, false, wurzel,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&nachricht));
+    xcb_flush(verbindung);
+    return true;
+}
+
+// The window manager's answer to frageNachRahmen: the extents it has set on the window. It has
+// usually answered by the time the window is shown, else it is given a few milliseconds.
+std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
+{
+    const xcb_atom_t ausmasse = atom(verbindung, "_NET_FRAME_EXTENTS");
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        const std::vector<quint32> r =
+            werte(verbindung, fenster->winId(), ausmasse, XCB_ATOM_CARDINAL, 4);
+        if (r.size() == 4) { // left, right, top, bottom in screen pixels
+            const qreal skala = fenster->devicePixelRatio();
+            return QMargins(qRound(r[0] / skala), qRound(r[2] / skala), qRound(r[1] / skala),
+                            qRound(r[3] / skala));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
 // The window manager clears a window's state whenever it is hidden, so this runs on every
 // show, before Qt maps the window; Qt keeps the state it finds when it adds its own.
 void ohneTaskleiste(xcb_connection_t *verbindung, QWidget *fenster)
@@ -54,9 +121,9 @@ void ohneTaskleiste(xcb_connection_t *verbindung, QWidget *fenster)
     xcb_flush(verbindung);
 }
 
-// A window is centred as it is shown. On X11 the size of the frame is known only once the
-// window manager has framed the window and announced the frame's extents, so the window is
-// centred again then, after Qt has taken note of them.
+// A window is centred as it is shown. On X11 the frame's size is asked of the window manager
+// beforehand; one that cannot tell announces the frame's extents once it has framed the window,
+// and the window is centred again then, after Qt has taken note of them.
 class Auftritt : public QObject, public QAbstractNativeEventFilter {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)
@@ -69,6 +136,7 @@ public:
         if (verbindung) {
             rahmenAtom = atom(verbindung, "_NET_FRAME_EXTENTS");
             QCoreApplication::instance()->installNativeEventFilter(this);
+            rahmenErfragt = frageNachRahmen(verbindung, fenster);
         }
     }
 
@@ -77,7 +145,10 @@ public:
         if (ereignis->type() == QEvent::Show) {
             if (verbindung && !taskleiste)
                 ohneTaskleiste(verbindung, fenster);
-            zentriere(fenster);
+            std::optional<QMargins> rahmen;
+            if (rahmenErfragt && bekannterRahmen(fenster).isNull())
+                rahmen = erfragterRahmen(verbindung, fenster);
+            zentriere(fenster, rahmen.value_or(bekannterRahmen(fenster)));
         }
         return false;
     }
@@ -90,7 +161,8 @@ public:
         const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
         if (aenderung->atom == rahmenAtom && aenderung->window == fenster->internalWinId())
             QMetaObject::invokeMethod(
-                fenster, [f = fenster] { zentriere(f); }, Qt::QueuedConnection);
+                fenster, [f = fenster] { zentriere(f, bekannterRahmen(f)); },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -99,6 +171,7 @@ private:
     bool taskleiste;
     xcb_connection_t *verbindung;
     xcb_atom_t rahmenAtom = XCB_ATOM_NONE;
+    bool rahmenErfragt = false;
 };
 
 } // namespace

@@ -111,6 +111,8 @@ void baue(QWidget *fenster, const Fenster &entwurf)
     fenster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fenster->setFixedSize(pixel(entwurf.breite), pixel(entwurf.hoehe));
+    // First of all, so that the window manager can work out the frame while the controls are built.
+    zeigeMittig(fenster, entwurf.taskleiste);
     fenster->setFont(schrift(standardschrift));
 
     for (const Steuerelement &e : entwurf.steuerelemente) {
@@ -146,8 +148,6 @@ void baue(QWidget *fenster, const Fenster &entwurf)
         QWidget::setTabOrder(kette[i - 1], kette[i]);
     if (!kette.isEmpty())
         kette.first()->setFocus();
-
-    zeigeMittig(fenster, entwurf.taskleiste);
 }
 
 } // namespace entwurf
