@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -44,12 +45,29 @@ xcb_connection_t *x11()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-xcb_atom_t atom(xcb_connection_t *verbindung, const char *name)
+// The atoms the windows need, interned once and in one round trip to the X server.
+struct Atome {
+    xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste;
+};
+
+const Atome &atome(xcb_connection_t *verbindung)
 {
-    const auto anfrage = xcb_intern_atom(verbindung, false, qstrlen(name), name);
-    xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(verbindung, anfrage, nullptr);
-    const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(antwort);
+    static const Atome a = [verbindung] {
+        const char *const namen[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                     "_NET_SUPPORTED", "_NET_WM_STATE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR"};
+        xcb_intern_atom_cookie_t anfragen[std::size(namen)];
+        for (std::size_t i = 0; i < std::size(namen); ++i)
+            anfragen[i] = xcb_intern_atom(verbindung, false, qstrlen(namen[i]), namen[i]);
+        xcb_atom_t werte[std::size(namen)];
+        for (std::size_t i = 0; i < std::size(namen); ++i) {
+            xcb_intern_atom_reply_t *antwort =
+                xcb_intern_atom_reply(verbindung, anfragen[i], nullptr);
+            werte[i] = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+            free(antwort);
+        }
+        return Atome{werte[0], werte[1], werte[2], werte[3], werte[4]};
+    }();
     return a;
 }
 
@@ -74,9 +92,9 @@ std::vector<quint32> werte(xcb_connection_t *verbindung, xcb_window_t fenster, x
 bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
 {
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
-    const xcb_atom_t anfrage = atom(verbindung, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t anfrage = atome(verbindung).rahmenanfrage;
     const std::vector<quint32> angeboten =
-        werte(verbindung, wurzel, atom(verbindung, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+        werte(verbindung, wurzel, atome(verbindung).unterstuetzt, XCB_ATOM_ATOM, 1024);
     if (std::find(angeboten.begin(), angeboten.end(), anfrage) == angeboten.end())
         return false;
 
@@ -96,10 +114,9 @@ bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
 // usually answered by the time the window is shown, else it is given a few milliseconds.
 std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
 {
-    const xcb_atom_t ausmasse = atom(verbindung, "_NET_FRAME_EXTENTS");
     for (int versuch = 0; versuch < 50; ++versuch) {
         const std::vector<quint32> r =
-            werte(verbindung, fenster->winId(), ausmasse, XCB_ATOM_CARDINAL, 4);
+            werte(verbindung, fenster->winId(), atome(verbindung).rahmen, XCB_ATOM_CARDINAL, 4);
         if (r.size() == 4) { // left, right, top, bottom in screen pixels
             const qreal skala = fenster->devicePixelRatio();
             return QMargins(qRound(r[0] / skala), qRound(r[2] / skala), qRound(r[1] / skala),
@@ -114,10 +131,9 @@ std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWid
 // show, before Qt maps the window; Qt keeps the state it finds when it adds its own.
 void ohneTaskleiste(xcb_connection_t *verbindung, QWidget *fenster)
 {
-    const xcb_atom_t zustand = atom(verbindung, "_NET_WM_STATE");
-    const xcb_atom_t ohne = atom(verbindung, "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_change_property(verbindung, XCB_PROP_MODE_APPEND, fenster->winId(), zustand, XCB_ATOM_ATOM,
-                        32, 1, &ohne);
+    const Atome &a = atome(verbindung);
+    xcb_change_property(verbindung, XCB_PROP_MODE_APPEND, fenster->winId(), a.zustand,
+                        XCB_ATOM_ATOM, 32, 1, &a.ohneTaskleiste);
     xcb_flush(verbindung);
 }
 
@@ -134,7 +150,6 @@ public:
     {
         fenster->installEventFilter(this);
         if (verbindung) {
-            rahmenAtom = atom(verbindung, "_NET_FRAME_EXTENTS");
             QCoreApplication::instance()->installNativeEventFilter(this);
             rahmenErfragt = frageNachRahmen(verbindung, fenster);
         }
@@ -159,7 +174,8 @@ public:
         if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
-        if (aenderung->atom == rahmenAtom && aenderung->window == fenster->internalWinId())
+        if (aenderung->atom == atome(verbindung).rahmen &&
+            aenderung->window == fenster->internalWinId())
             QMetaObject::invokeMethod(
                 fenster, [f = fenster] { zentriere(f, bekannterRahmen(f)); },
                 Qt::QueuedConnection);
@@ -170,7 +186,6 @@ private:
     QWidget *fenster;
     bool taskleiste;
     xcb_connection_t *verbindung;
-    xcb_atom_t rahmenAtom = XCB_ATOM_NONE;
     bool rahmenErfragt = false;
 };
 
