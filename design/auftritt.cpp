@@ -160,10 +160,10 @@ public:
         if (ereignis->type() == QEvent::Show) {
             if (verbindung && !taskleiste)
                 ohneTaskleiste(verbindung, fenster);
-            std::optional<QMargins> rahmen;
-            if (rahmenErfragt && bekannterRahmen(fenster).isNull())
-                rahmen = erfragterRahmen(verbindung, fenster);
-            zentriere(fenster, rahmen.value_or(bekannterRahmen(fenster)));
+            QMargins rahmen = bekannterRahmen(fenster);
+            if (rahmen.isNull() && rahmenErfragt)
+                rahmen = erfragterRahmen(verbindung, fenster).value_or(rahmen);
+            zentriere(fenster, rahmen);
         }
         return false;
     }
