@@ -3,6 +3,7 @@
 #include "auftritt.h"
 #include "bild.h"
 #include "liste.h"
+#include "textfarbe.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -77,8 +78,8 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
         return l;
     }
     case Art::Bild: {
-        auto *b = new Bild([schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); },
-                           eltern);
+        auto *b = new Bild(
+            [schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); }, eltern);
         b->setToolTip(e.tooltip.toString());
         return b;
     }
@@ -92,6 +93,43 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
     }
     Q_UNREACHABLE();
 }
+
+// Shows a control's text in its designed colour, made readable on the ground it stands on: at
+// once, and again whenever the control's palette changes, as when the desktop switches to a dark
+// palette. Each time from the designed colour, never from the one shown before.
+class Textfarbe : public QObject {
+public:
+    Textfarbe(QWidget *w, QRgb entworfen)
+        : QObject(w)
+        , m_entworfen(entworfen)
+    {
+        setze(w);
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // Setting the colour changes the palette once more, but to the same colour, which Qt
+        // then ignores.
+        if (e->type() == QEvent::PaletteChange)
+            setze(static_cast<QWidget *>(o));
+        return false;
+    }
+
+private:
+    void setze(QWidget *w) const
+    {
+        // The text stands on the control's own ground, a label's or its frame's; the palette's
+        // text colour is the one the control would have without a colour of its own.
+        QPalette p = w->palette();
+        const QRgb grund = p.color(w->backgroundRole()).rgb();
+        const QRgb palettentext = w->parentWidget()->palette().color(QPalette::WindowText).rgb();
+        p.setColor(QPalette::WindowText, QColor(textfarbe(m_entworfen, grund, palettentext)));
+        w->setPalette(p);
+    }
+
+    QRgb m_entworfen;
+};
 
 } // namespace
 
@@ -123,11 +161,8 @@ void baue(QWidget *fenster, const Fenster &entwurf)
                        pixel(e.lage.hoehe));
         if (e.schrift)
             w->setFont(schrift(*e.schrift));
-        if (e.farbe) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, QColor(*e.farbe));
-            w->setPalette(p);
-        }
+        if (e.farbe)
+            new Textfarbe(w, *e.farbe);
         if (e.zeiger)
             w->setCursor(*e.zeiger);
         if (!e.zugangsname.isEmpty())

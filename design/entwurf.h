@@ -63,7 +63,7 @@ struct Steuerelement {
     Lage lage;
     QStringView text = {};
     Ausrichtung ausrichtung = Ausrichtung::Links;
-    std::optional<QRgb> farbe = {};
+    std::optional<QRgb> farbe = {}; // of the text, as textfarbe() shows it on the palette's ground
     std::optional<Schrift> schrift = {};
     Bildschluessel bild = {};
     QStringView tooltip = {};
