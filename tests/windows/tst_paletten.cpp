@@ -9,27 +9,26 @@
 #include <QLabel>
 #include <QTest>
 
-#include <optional>
-#include <utility>
-
 using namespace fenstertest;
 using entwurf::kontrast;
 
 namespace {
 
-// Gives both windows this ground and text colour, which reaches every control inside as a
-// PaletteChange, as a change of the desktop's palette does. Without colours, the windows take the
-// application's palette again.
-void setzePalette(std::optional<std::pair<QRgb, QRgb>> farben)
+QPalette palette(QRgb grund, QRgb text)
 {
-    QPalette p;
-    if (farben) {
-        p = QApplication::palette();
-        p.setColor(QPalette::Window, farben->first);
-        p.setColor(QPalette::WindowText, farben->second);
-    }
-    for (QStringView name : {u"Form1", u"Form2"})
-        fenster(name)->setPalette(p);
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Window, grund);
+    p.setColor(QPalette::WindowText, text);
+    return p;
+}
+
+// Changes the application's palette, as the desktop does when it switches to another, and waits
+// until the change has reached the label, which Qt hands on from event to event.
+bool wechsle(const QPalette &p, const QLabel *l)
+{
+    QApplication::setPalette(p);
+    return QTest::qWaitFor(
+        [&] { return l->palette().color(l->backgroundRole()) == p.color(QPalette::Window); });
 }
 
 // Whether the label as painted now shows its text in exactly this colour.
@@ -86,16 +85,15 @@ private slots:
         QFETCH(QRgb, entworfen);
         auto *l = teil<QLabel>(fenster, name);
         QVERIFY(l);
+        const QPalette hell = QApplication::palette();
         const auto textfarbe = [&] { return l->palette().color(QPalette::WindowText).rgb(); };
-        const auto grund = [&] { return l->palette().color(l->backgroundRole()).rgb(); };
 
         QCOMPARE(textfarbe(), entworfen);
         QVERIFY(gemaltIn(l, entworfen));
 
         QRgb vorher = entworfen;
         for (const QRgb dunkel : {qRgb(50, 50, 50), qRgb(0, 0, 0)}) {
-            setzePalette({{dunkel, qRgb(240, 240, 240)}});
-            QCOMPARE(grund(), dunkel);
+            QVERIFY(wechsle(palette(dunkel, qRgb(240, 240, 240)), l));
             QVERIFY2(kontrast(textfarbe(), dunkel) >= entwurf::lesbar,
                      qPrintable(QColor(textfarbe()).name()));
             QCOMPARE(QColor(textfarbe()).hslHue(), QColor(entworfen).hslHue());
@@ -107,11 +105,11 @@ private slots:
             vorher = textfarbe();
         }
 
-        setzePalette({{qRgb(255, 255, 255), qRgb(0, 0, 0)}});
+        QVERIFY(wechsle(palette(qRgb(255, 255, 255), qRgb(0, 0, 0)), l));
         QCOMPARE(textfarbe(), qRgb(0, 0, 0));
         QVERIFY(gemaltIn(l, qRgb(0, 0, 0)));
 
-        setzePalette({});
+        QVERIFY(wechsle(hell, l));
         QCOMPARE(textfarbe(), entworfen);
         QVERIFY(gemaltIn(l, entworfen));
     }
