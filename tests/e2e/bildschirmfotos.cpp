@@ -31,7 +31,8 @@ int scheitert(const char *was)
 
 // Takes the README's pictures of the running program, each window with its frame, into the
 // folder given: the main window showing "Cres ACI (Insel Cres)", the legend naming the meaning of
-// a pictogram, and the exit dialog.
+// a pictogram, and the exit dialog; then the main window with Cres once more, on the dark palette
+// that a desktop with a dark style hands the program.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -46,26 +47,24 @@ int main(int argc, char *argv[])
     const quint32 haupt = warteAufHauptfenster(desktop);
     if (!haupt)
         return scheitert("das Hauptfenster erscheint nicht");
-    desktop.tasten(QStringList(9, "Down")); // the ninth harbour, Cres, has every facility
-    if (!Desktop::warteBis(
-            [&] { return sichtbarkeit(desktop.aufnahme(haupt)) == "111111111111111"; }) ||
-        !speichere(desktop, haupt, ordner, "hauptfenster.png"))
+    if (!zeigeCres(desktop, haupt) || !speichere(desktop, haupt, ordner, "hauptfenster.png"))
         return scheitert("kein Bild des Hauptfensters mit Cres");
 
-    const quint32 legendenfenster = oeffne(desktop, legende);
-    if (!legendenfenster)
-        return scheitert("die Legende öffnet nicht");
-    const QImage leer = desktop.ruhigeAufnahme(legendenfenster);
-    klicke(desktop, legendenfenster, legendeLiegeplatz);
-    if (!Desktop::warteBis([&] { return desktop.aufnahme(legendenfenster) != leer; }) ||
-        !speichere(desktop, legendenfenster, ordner, "legende.png"))
+    const quint32 legendenfenster = zeigeBedeutung(desktop);
+    if (!legendenfenster || !speichere(desktop, legendenfenster, ordner, "legende.png"))
         return scheitert("kein Bild der Legende mit einer Bedeutung");
 
     const quint32 dialogfenster = oeffne(desktop, dialog);
     if (!dialogfenster || !speichere(desktop, dialogfenster, ordner, "dialog.png"))
         return scheitert("kein Bild des Dialogs");
     desktop.tasten({"Return"});
-    return Desktop::warteBis([&] { return veltrana.state() == QProcess::NotRunning; })
-               ? 0
-               : scheitert("das Programm endet nicht");
+    if (!Desktop::warteBis([&] { return veltrana.state() == QProcess::NotRunning; }))
+        return scheitert("das Programm endet nicht");
+
+    desktop.starte(programm, {}, gtkThema("Adwaita:dark"));
+    const quint32 dunkel = warteAufHauptfenster(desktop);
+    if (!dunkel || !zeigeCres(desktop, dunkel) ||
+        !speichere(desktop, dunkel, ordner, "hauptfenster-dunkel.png"))
+        return scheitert("kein Bild des Hauptfensters auf dunkler Palette");
+    return 0;
 }

@@ -38,10 +38,13 @@ Desktop::~Desktop()
     }
 }
 
-QProcess &Desktop::kind(const QString &programm, const QStringList &argumente)
+QProcess &Desktop::kind(const QString &programm, const QStringList &argumente,
+                        const QProcessEnvironment &zusatz)
 {
     auto &p = m_prozesse.emplace_back(std::make_unique<QProcess>());
-    p->setProcessEnvironment(m_umgebung);
+    QProcessEnvironment umgebung = m_umgebung;
+    umgebung.insert(zusatz);
+    p->setProcessEnvironment(umgebung);
     p->setWorkingDirectory(heim());
     // Should the tests themselves be killed, the kernel takes their desktop with them.
     p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -100,9 +103,10 @@ void Desktop::richteEin()
                          QString::number(m_bildschirm.height() - 1)});
 }
 
-QProcess &Desktop::starte(const QString &programm, const QStringList &argumente)
+QProcess &Desktop::starte(const QString &programm, const QStringList &argumente,
+                          const QProcessEnvironment &zusatz)
 {
-    return kind(programm, argumente);
+    return kind(programm, argumente, zusatz);
 }
 
 void Desktop::beendeKlienten()

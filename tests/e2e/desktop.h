@@ -35,8 +35,10 @@ public:
     QString heim() const { return m_umgebung.value(QStringLiteral("HOME")); }
 
     // Starts a client of this desktop with an environment built from scratch: the X display, the
-    // session bus and a fresh, empty home folder, nothing inherited from the caller.
-    QProcess &starte(const QString &programm, const QStringList &argumente = {});
+    // session bus and a fresh, empty home folder, nothing inherited from the caller, and what
+    // `zusatz` adds, such as the desktop's theme.
+    QProcess &starte(const QString &programm, const QStringList &argumente = {},
+                     const QProcessEnvironment &zusatz = {});
     // Kills every client started by starte() that still runs.
     void beendeKlienten();
 
@@ -80,7 +82,8 @@ public:
 private:
     // Runs a helper tool against this display and returns its standard output.
     QString werkzeug(const QString &programm, const QStringList &argumente) const;
-    QProcess &kind(const QString &programm, const QStringList &argumente);
+    QProcess &kind(const QString &programm, const QStringList &argumente,
+                   const QProcessEnvironment &zusatz = {});
     void richteEin();
 
     QTemporaryDir m_ordner;

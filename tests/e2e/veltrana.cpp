@@ -2,6 +2,14 @@
 
 namespace veltrana {
 
+QProcessEnvironment gtkThema(const QString &name)
+{
+    QProcessEnvironment umgebung;
+    umgebung.insert("QT_QPA_PLATFORMTHEME", "gtk3");
+    umgebung.insert("GTK_THEME", name);
+    return umgebung;
+}
+
 quint32 warteAufHauptfenster(const Desktop &desktop)
 {
     const quint32 id = desktop.warteAufFenster(hauptfenster);
@@ -17,6 +25,23 @@ quint32 oeffne(const Desktop &desktop, const QString &titel)
     desktop.tasten({titel == legende ? "alt+l" : "alt+e"});
     const quint32 id = desktop.warteAufFenster(titel);
     return id && desktop.warteAufAktiv(id) ? id : 0;
+}
+
+bool zeigeCres(const Desktop &desktop, quint32 haupt)
+{
+    desktop.tasten(QStringList(9, "Down"));
+    return Desktop::warteBis(
+        [&] { return sichtbarkeit(desktop.aufnahme(haupt)) == "111111111111111"; });
+}
+
+quint32 zeigeBedeutung(const Desktop &desktop)
+{
+    const quint32 id = oeffne(desktop, legende);
+    if (!id)
+        return 0;
+    const QImage leer = desktop.ruhigeAufnahme(id);
+    klicke(desktop, id, legendeLiegeplatz);
+    return Desktop::warteBis([&] { return desktop.aufnahme(id) != leer; }) ? id : 0;
 }
 
 void klicke(const Desktop &desktop, quint32 fenster, QRect control)

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 
+#include <QProcessEnvironment>
 #include <QRect>
 
 #include <array>
@@ -65,11 +66,21 @@ inline constexpr QRect legendeLiegeplatz{48, 112, 50, 50};
 inline constexpr QRect legendeWerkstatt{160, 256, 50, 50};
 inline constexpr QRect legendeBedeutung{240, 272, 227, 25};
 
+// Qt's GTK platform theme with the GTK theme `name`, as a desktop's style reaches Qt programs:
+// "Adwaita:dark" hands them Qt's dark palette.
+QProcessEnvironment gtkThema(const QString &name);
+
 // The main window's id once it is shown and active, else 0.
 quint32 warteAufHauptfenster(const Desktop &desktop);
 // Brings the main window forward and opens the legend or the dialog by its mnemonic; the new
 // window's id once it is shown and active, else 0.
 quint32 oeffne(const Desktop &desktop, const QString &titel);
+// Selects "Cres ACI (Insel Cres)", the ninth harbour, which has every facility, in the main
+// window; whether all its pictograms show then.
+bool zeigeCres(const Desktop &desktop, quint32 haupt);
+// Opens the legend and clicks the pictogram for berths; the legend's id once it names the
+// meaning, else 0.
+quint32 zeigeBedeutung(const Desktop &desktop);
 // Clicks the middle of a control of a window.
 void klicke(const Desktop &desktop, quint32 fenster, QRect control);
 

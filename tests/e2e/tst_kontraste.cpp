@@ -1,0 +1,170 @@
+// Every text of the three windows reads well on the palettes a desktop hands the program, as
+// measured from the screen's pixels: Qt's own light palette, and through Qt's GTK theme the
+// palettes of Adwaita's dark style and of the HighContrast theme. On the light palette the
+// coloured texts show exactly the designed colours, on the dark one the same hues; the pictures
+// stay as stored on every palette.
+#include "bildsatz.h"
+#include "desktop.h"
+#include "textfarbe.h"
+#include "veltrana.h"
+
+#include <QHash>
+#include <QTest>
+
+#include <algorithm>
+#include <span>
+
+using namespace veltrana;
+using entwurf::kontrast;
+
+namespace {
+
+constexpr QRgb blau = qRgb(0, 0, 192);
+constexpr QRgb marineblau = qRgb(0, 0, 128);
+
+// A text in a window's client area, and the colour it is designed in; 0 for the palette's.
+struct Text {
+    const char *name;
+    QRect stelle;
+    QRgb entworfen = 0;
+};
+
+const Text hauptfenstertexte[] = {
+    {"Label2", {172, 32, 337, 33}, marineblau},
+    {"Label3", {176, 64, 329, 17}},
+    {"Label1", feldtexte[0], blau},
+    {"LabelTel", feldtexte[1], blau},
+    {"LabelFax", feldtexte[2], blau},
+    {"LabelLiegeplatz", feldtexte[3], blau},
+    {"LabelTiefgang", feldtexte[4], blau},
+    {"LabelOffen", feldtexte[5], blau},
+    {"Label4", {40, 648, 577, 17}},
+    {"Frame1", {32, 331, 64, 16}},
+    {"Frame2", {32, 419, 62, 16}},
+    {"Command1", {212, 604, 105, 25}},
+    {"Command2", {340, 604, 105, 25}},
+    // The list's rows above the selected one; the selected row is drawn in the palette's own
+    // highlight colours.
+    {"List1", {27, 131, 210, 118}},
+};
+const Text legendentexte[] = {
+    {"Label1", {144, 48, 289, 41}, marineblau},
+    {"LabelSymbol", legendeBedeutung, marineblau},
+    {"Frame1", {232, 243, 56, 16}},
+    {"Command1", {324, 380, 169, 25}},
+};
+const Text dialogtexte[] = {
+    {"Label1", {28, 16, 345, 65}},
+    {"AbbrechenButton", {100, 108, 89, 17}},
+    {"OKButton", {220, 108, 89, 17}},
+};
+
+// The ground of a place is its most common colour; its text the pixel that stands out most
+// against the ground. Anti-aliased edges lie between the two, so that pixel is the text's own
+// colour, where the glyph covers it whole.
+struct Messung {
+    QRgb grund = 0, text = 0;
+};
+
+Messung miss(const QImage &bild)
+{
+    QHash<QRgb, int> anzahl;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    }
+    Messung m;
+    m.grund = std::max_element(anzahl.keyValueBegin(), anzahl.keyValueEnd(), [](auto a, auto b) {
+                  return a.second < b.second;
+              })->first;
+    m.text = m.grund;
+    for (auto i = anzahl.keyBegin(); i != anzahl.keyEnd(); ++i) {
+        if (kontrast(*i, m.grund) > kontrast(m.text, m.grund))
+            m.text = *i;
+    }
+    return m;
+}
+
+QString farbe(QRgb f) { return QColor(f).name(); }
+
+} // namespace
+
+class TestKontraste : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paletten_data()
+    {
+        QTest::addColumn<QString>("thema");     // empty: no desktop theme
+        QTest::addColumn<QRgb>("fenstergrund"); // as the palette comes
+        QTest::addColumn<QString>("farben");    // of the coloured texts
+        QTest::newRow("hell") << QString() << qRgb(239, 239, 239) << "entworfen";
+        QTest::newRow("Adwaita dunkel") << "Adwaita:dark" << qRgb(50, 50, 50) << "Farbton";
+        // Qt 6.4's GTK theme hands the HighContrast theme's programs its light palette.
+        QTest::newRow("HighContrast") << "HighContrast" << qRgb(239, 239, 239) << "lesbar";
+    }
+
+    void paletten()
+    {
+        QFETCH(QString, thema);
+        QFETCH(QRgb, fenstergrund);
+        QFETCH(QString, farben);
+        Desktop desktop;
+        QVERIFY2(desktop.fehler().isEmpty(), qPrintable(desktop.fehler()));
+        QProcess &veltrana =
+            desktop.starte(programm, {}, thema.isEmpty() ? QProcessEnvironment() : gtkThema(thema));
+
+        const quint32 haupt = warteAufHauptfenster(desktop);
+        QVERIFY(haupt);
+        QVERIFY(zeigeCres(desktop, haupt));
+        const QImage hauptbild = desktop.ruhigeAufnahme(haupt);
+        const quint32 legendenfenster = zeigeBedeutung(desktop);
+        QVERIFY(legendenfenster);
+        const QImage legendenbild = desktop.ruhigeAufnahme(legendenfenster);
+        const quint32 dialogfenster = oeffne(desktop, dialog);
+        QVERIFY(dialogfenster);
+        const QImage dialogbild = desktop.ruhigeAufnahme(dialogfenster);
+        desktop.tasten({"Return"});
+        QVERIFY(Desktop::warteBis([&] { return veltrana.state() == QProcess::NotRunning; }));
+
+        QCOMPARE(hauptbild.pixel(leereZelle.center()), fenstergrund);
+
+        const std::pair<const QImage &, std::span<const Text>> fenster[] = {
+            {hauptbild, hauptfenstertexte},
+            {legendenbild, legendentexte},
+            {dialogbild, dialogtexte}};
+        for (const auto &[bild, texte] : fenster) {
+            for (const Text &t : texte) {
+                const Messung m = miss(bild.copy(t.stelle));
+                const QString was = QStringLiteral("%1: %2 auf %3, %4:1")
+                                        .arg(t.name, farbe(m.text), farbe(m.grund))
+                                        .arg(kontrast(m.text, m.grund), 0, 'f', 2);
+                qInfo().noquote() << was;
+                QVERIFY2(kontrast(m.text, m.grund) >= entwurf::lesbar, qPrintable(was));
+                if (!t.entworfen)
+                    continue;
+                if (farben == "entworfen")
+                    QVERIFY2(m.text == t.entworfen, qPrintable(was));
+                else if (farben == "Farbton")
+                    QVERIFY2(QColor(m.text).hslHue() == QColor(t.entworfen).hslHue(),
+                             qPrintable(was));
+            }
+        }
+
+        // The pictures as stored, whatever the palette.
+        const auto gespeichert = [](const QPixmap &p) {
+            return p.toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        for (std::size_t i = 0; i < alleInfrastrukturen.size(); ++i)
+            QCOMPARE(hauptbild.copy(einrichtungen[i]),
+                     gespeichert(Bildsatz::bild(alleInfrastrukturen[i])));
+        for (std::size_t i = 0; i < alleFeldsymbole.size(); ++i)
+            QCOMPARE(hauptbild.copy(feldsymbole[i]),
+                     gespeichert(Bildsatz::bild(alleFeldsymbole[i])));
+        QCOMPARE(legendenbild.copy(legendeWerkstatt),
+                 gespeichert(Bildsatz::bild(Infrastruktur::Werkstatt)));
+    }
+};
+
+QTEST_MAIN(TestKontraste)
+#include "tst_kontraste.moc"
