@@ -40,7 +40,7 @@ double kontrast(QRgb a, QRgb b)
 QRgb aufgehellt(QRgb farbe, int stufen)
 {
     const QColor c(farbe);
-    const float helligkeit = std::clamp(c.lightnessF() + stufen / 255.0f, 0.0f, 1.0f);
+    const float helligkeit = std::clamp(c.lightnessF() + float(stufen) / 255.0f, 0.0f, 1.0f);
     return QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), helligkeit).rgb();
 }
 
