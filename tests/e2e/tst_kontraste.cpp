@@ -1,13 +1,15 @@
 // Every text of the three windows reads well on the palettes a desktop hands the program, as
 // measured from the screen's pixels: Qt's own light palette, and through Qt's GTK theme the
-// palettes of Adwaita's dark style and of the HighContrast theme. On the light palette the
-// coloured texts show exactly the designed colours, on the dark one the same hues; the pictures
-// stay as stored on every palette.
+// palettes of Adwaita's dark style and of the HighContrast theme, named by the environment or, as
+// on GNOME, by XSETTINGS. On the light palette the coloured texts show exactly the designed
+// colours, on the dark one the same hues; the pictures stay as stored on every palette.
 #include "bildsatz.h"
 #include "desktop.h"
 #include "textfarbe.h"
 #include "veltrana.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QTest>
 
@@ -87,6 +89,24 @@ Messung miss(const QImage &bild)
 
 QString farbe(QRgb f) { return QColor(f).name(); }
 
+// Serves the GTK theme's name as the desktop's XSETTINGS value Net/ThemeName, as GNOME's settings
+// daemon does; whether it is served.
+bool xsettings(Desktop &desktop, const QString &thema)
+{
+    const QString datei = QDir(desktop.arbeitsordner()).filePath("xsettingsd.conf");
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(QStringLiteral("Net/ThemeName \"%1\"\n").arg(thema).toUtf8()) < 0)
+        return false;
+    f.close();
+    QProcess &dienst = desktop.starte("xsettingsd", {"-c", datei});
+    QByteArray meldungen;
+    return Desktop::warteBis([&] {
+        meldungen += dienst.readAllStandardError();
+        return meldungen.contains("Took ownership of selection _XSETTINGS_S0");
+    });
+}
+
 } // namespace
 
 class TestKontraste : public QObject {
@@ -95,24 +115,42 @@ class TestKontraste : public QObject {
 private slots:
     void paletten_data()
     {
-        QTest::addColumn<QString>("thema");     // empty: no desktop theme
+        QTest::addColumn<QString>("weg");       // how the desktop names its GTK theme, if at all
+        QTest::addColumn<QString>("thema");     // the GTK theme's name
         QTest::addColumn<QRgb>("fenstergrund"); // as the palette comes
         QTest::addColumn<QString>("farben");    // of the coloured texts
-        QTest::newRow("hell") << QString() << qRgb(239, 239, 239) << "entworfen";
-        QTest::newRow("Adwaita dunkel") << "Adwaita:dark" << qRgb(50, 50, 50) << "Farbton";
-        // Qt 6.4's GTK theme hands the HighContrast theme's programs its light palette.
-        QTest::newRow("HighContrast") << "HighContrast" << qRgb(239, 239, 239) << "lesbar";
+        QTest::newRow("hell") << QString() << QString() << qRgb(239, 239, 239) << "entworfen";
+        QTest::newRow("Adwaita dunkel, GTK_THEME")
+            << "GTK_THEME"
+            << "Adwaita:dark" << qRgb(50, 50, 50) << "Farbton";
+        QTest::newRow("Adwaita dunkel, GNOME") << "GNOME"
+                                               << "Adwaita-dark" << qRgb(50, 50, 50) << "Farbton";
+        // Qt 6.4's GTK theme hands programs under the HighContrast theme its light palette.
+        QTest::newRow("HighContrast, GTK_THEME")
+            << "GTK_THEME"
+            << "HighContrast" << qRgb(239, 239, 239) << "lesbar";
+        QTest::newRow("HighContrast, GNOME") << "GNOME"
+                                             << "HighContrast" << qRgb(239, 239, 239) << "lesbar";
     }
 
     void paletten()
     {
+        QFETCH(QString, weg);
         QFETCH(QString, thema);
         QFETCH(QRgb, fenstergrund);
         QFETCH(QString, farben);
         Desktop desktop;
         QVERIFY2(desktop.fehler().isEmpty(), qPrintable(desktop.fehler()));
-        QProcess &veltrana =
-            desktop.starte(programm, {}, thema.isEmpty() ? QProcessEnvironment() : gtkThema(thema));
+        QProcessEnvironment umgebung;
+        if (weg == "GTK_THEME")
+            umgebung = gtkThema(thema);
+        if (weg == "GNOME") {
+            // GNOME on X11: its settings daemon names the GTK theme to every program as an
+            // XSETTINGS value, and Qt picks its GTK theme on a GNOME desktop by itself.
+            QVERIFY(xsettings(desktop, thema));
+            umgebung.insert("XDG_CURRENT_DESKTOP", "GNOME");
+        }
+        QProcess &veltrana = desktop.starte(programm, {}, umgebung);
 
         const quint32 haupt = warteAufHauptfenster(desktop);
         QVERIFY(haupt);
