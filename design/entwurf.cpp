@@ -78,8 +78,8 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
         return l;
     }
     case Art::Bild: {
-        auto *b = new Bild(
-            [schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); }, eltern);
+        auto *b = new Bild([schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); },
+                           eltern);
         b->setToolTip(e.tooltip.toString());
         return b;
     }

@@ -20,7 +20,7 @@ QRgb aufgehellt(QRgb farbe, int stufen);
 // text colour is `palettentext`:
 // - in a high-contrast palette, black text on white or white text on black, the palette's text
 //   colour, as nothing reads better;
-// - else the designed colour wherever it reads well, as on every light ground;
+// - else the designed colour wherever it reads well, as on light grounds;
 // - else the designed colour lightened (on a dark ground) or darkened (on a mid-grey one) by the
 //   fewest steps of aufgehellt() that make it read well, so that it keeps its hue.
 QRgb textfarbe(QRgb entworfen, QRgb grund, QRgb palettentext);
