@@ -217,6 +217,7 @@ class TestWayland : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void plattform_data();
@@ -244,6 +245,10 @@ void TestWayland::initTestCase()
     QVERIFY2(m_weston, qPrintable(m_desktop.fehler()));
     QVERIFY2(Desktop::warteBis([&] { return ausgabe().pixel(0, 0) == Desktop::westonHintergrund; }),
              "weston zeigt seinen Hintergrund nicht");
+}
+
+void TestWayland::init()
+{
     // weston takes keys while its window has the X server's focus.
     m_desktop.aktiviere(m_weston);
     QVERIFY(m_desktop.warteAufAktiv(m_weston));
@@ -312,6 +317,18 @@ void TestWayland::plattform()
         QVERIFY2(klasse.contains(eintrag("StartupWMClass")),
                  qPrintable(klasse.join(", ") + " ohne " + eintrag("StartupWMClass")));
     }
+
+    // Either way it follows the keys, and "B&eenden" ends it with status 0.
+    if (wayland) {
+        QVERIFY(warteAufFokus(protokoll, hauptfenster));
+        m_desktop.tasten({"alt+e"});
+        QVERIFY(warteAufFokus(protokoll, dialog));
+    } else {
+        QVERIFY(warteAufHauptfenster(m_desktop));
+        QVERIFY(oeffne(m_desktop, dialog));
+    }
+    m_desktop.tasten({"Return"});
+    QVERIFY2(endetMitNull(p), "\"B&eenden\" endet das Programm nicht mit Status 0");
     // Only where X11 fails does Qt say so before it turns to Wayland.
     if (display.isNull() || display == m_desktop.umgebung().value("DISPLAY"))
         QVERIFY2(protokoll.meldungen().isEmpty(), qPrintable(protokoll.meldungen().join('\n')));
@@ -351,7 +368,7 @@ void TestWayland::aufWayland()
     QVERIFY(festeGroesse(0));
 
     // Down selects the first harbour: the picture changes.
-    const QImage vorher = ausgabe();
+    const QImage vorher = m_desktop.ruhigeAufnahme(m_weston);
     m_desktop.tasten({"Down"});
     QVERIFY2(Desktop::warteBis([&] { return ausgabe() != vorher; }), "Pfeil ab wählt nichts");
 
