@@ -1,6 +1,7 @@
 #include "auftritt.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -202,6 +203,13 @@ void zeigeEinzeln(QPointer<QWidget> &offen, const std::function<QWidget *()> &ne
     offen->show();
     offen->raise();
     offen->activateWindow();
+}
+
+void entferneAlleFenster()
+{
+    // A window takes the windows it owns, such as its tooltip, with it: the list is asked afresh.
+    while (!QApplication::topLevelWidgets().isEmpty())
+        delete QApplication::topLevelWidgets().constFirst();
 }
 
 } // namespace entwurf

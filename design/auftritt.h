@@ -15,4 +15,9 @@ void zeigeMittig(QWidget *fenster, bool taskleiste);
 // `offen` holds it, then brings it to the front and activates it. Closing destroys it.
 void zeigeEinzeln(QPointer<QWidget> &offen, const std::function<QWidget *()> &neu);
 
+// Destroys every window that is left once the event loop has ended, without their close
+// handling, so that none is still there as the application object goes: Qt's Wayland plug-in
+// crashes tearing such windows down, and "B&eenden" ends the loop with all of them open.
+void entferneAlleFenster();
+
 } // namespace entwurf

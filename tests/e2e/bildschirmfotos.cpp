@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     if (!Desktop::warteBis([&] { return veltrana.state() == QProcess::NotRunning; }))
         return scheitert("das Programm endet nicht");
 
-    desktop.starte(programm, {}, gtkThema("Adwaita:dark"));
+    desktop.starte(programm, {}, gtkThema(desktop.umgebung(), "Adwaita:dark"));
     const quint32 dunkel = warteAufHauptfenster(desktop);
     if (!dunkel || !zeigeCres(desktop, dunkel) ||
         !speichere(desktop, dunkel, ordner, "hauptfenster-dunkel.png"))

@@ -38,12 +38,15 @@ Desktop::~Desktop()
     }
 }
 
-QProcess &Desktop::kind(const QString &programm, const QStringList &argumente,
-                        const QProcessEnvironment &zusatz)
+QProcess &Desktop::kind(const QString &programm, const QStringList &argumente)
+{
+    return starte(programm, argumente, m_umgebung);
+}
+
+QProcess &Desktop::starte(const QString &programm, const QStringList &argumente,
+                          const QProcessEnvironment &umgebung)
 {
     auto &p = m_prozesse.emplace_back(std::make_unique<QProcess>());
-    QProcessEnvironment umgebung = m_umgebung;
-    umgebung.insert(zusatz);
     p->setProcessEnvironment(umgebung);
     p->setWorkingDirectory(heim());
     // Should the tests themselves be killed, the kernel takes their desktop with them.
@@ -103,10 +106,47 @@ void Desktop::richteEin()
                          QString::number(m_bildschirm.height() - 1)});
 }
 
-QProcess &Desktop::starte(const QString &programm, const QStringList &argumente,
-                          const QProcessEnvironment &zusatz)
+QProcess &Desktop::starte(const QString &programm, const QStringList &argumente)
 {
-    return kind(programm, argumente, zusatz);
+    return kind(programm, argumente);
+}
+
+quint32 Desktop::starteWeston(QSize ausgabe)
+{
+    Q_ASSERT(m_prozesse.size() == m_dienste);
+    // A plain desktop: one colour, no panel with its clock, no animations, no screen saver.
+    const QDir ordner(m_ordner.path());
+    QFile einstellungen(ordner.filePath("weston.ini"));
+    if (!einstellungen.open(QIODevice::WriteOnly) ||
+        !einstellungen.write(
+            QStringLiteral("[core]\nidle-time=0\n"
+                           "[shell]\nbackground-color=0x%1\npanel-position=none\nlocking=false\n"
+                           "animation=none\nstartup-animation=none\nclose-animation=none\n")
+                .arg(westonHintergrund, 8, 16, QChar('0'))
+                .toLatin1())) {
+        m_fehler = "weston.ini nicht geschrieben";
+        return 0;
+    }
+    einstellungen.close();
+    const QString sockel = "wayland-veltrana";
+    QProcess &weston = kind("weston", {"--backend=x11-backend.so", "--use-pixman",
+                                       "--socket=" + sockel, "--config=" + einstellungen.fileName(),
+                                       QStringLiteral("--width=%1").arg(ausgabe.width()),
+                                       QStringLiteral("--height=%1").arg(ausgabe.height())});
+    const QString laufzeit = m_umgebung.value("XDG_RUNTIME_DIR");
+    quint32 id = 0;
+    if (!warteBis([&] {
+            id = QFile::exists(QDir(laufzeit).filePath(sockel))
+                     ? fensterMitTitel("Weston Compositor - screen0")
+                     : 0;
+            return id && sichtbar(id);
+        })) {
+        m_fehler = "weston startet nicht: " + weston.readAllStandardError().right(2000);
+        return 0;
+    }
+    m_umgebung.insert("WAYLAND_DISPLAY", sockel);
+    m_dienste = m_prozesse.size();
+    return id;
 }
 
 void Desktop::beendeKlienten()

@@ -35,10 +35,20 @@ public:
     QString heim() const { return m_umgebung.value(QStringLiteral("HOME")); }
 
     // Starts a client of this desktop with an environment built from scratch: the X display, the
-    // session bus and a fresh, empty home folder, nothing inherited from the caller, and what
-    // `zusatz` adds, such as the desktop's theme.
-    QProcess &starte(const QString &programm, const QStringList &argumente = {},
-                     const QProcessEnvironment &zusatz = {});
+    // session bus and a fresh, empty home folder, nothing inherited from the caller.
+    QProcess &starte(const QString &programm, const QStringList &argumente = {});
+    // The same with an environment of the caller's, such as umgebung() with changes.
+    QProcess &starte(const QString &programm, const QStringList &argumente,
+                     const QProcessEnvironment &umgebung);
+    QProcessEnvironment umgebung() const { return m_umgebung; }
+
+    // Adds a Wayland compositor, weston, as a window of this desktop with an output of that many
+    // pixels, and names its socket in the environment of the clients started from then on
+    // (WAYLAND_DISPLAY). Its window's id, or 0 with the reason in fehler(). Only before the first
+    // client.
+    quint32 starteWeston(QSize ausgabe);
+    // The colour of weston's background, which it shows once it is ready for clients.
+    static constexpr QRgb westonHintergrund = qRgb(0x20, 0x40, 0x60);
     // Kills every client started by starte() that still runs.
     void beendeKlienten();
 
@@ -82,15 +92,14 @@ public:
 private:
     // Runs a helper tool against this display and returns its standard output.
     QString werkzeug(const QString &programm, const QStringList &argumente) const;
-    QProcess &kind(const QString &programm, const QStringList &argumente,
-                   const QProcessEnvironment &zusatz = {});
+    QProcess &kind(const QString &programm, const QStringList &argumente);
     void richteEin();
 
     QTemporaryDir m_ordner;
     QProcessEnvironment m_umgebung;
     QSize m_bildschirm;
     QString m_fehler;
-    // Xvfb, session bus and window manager, then the clients, in order of their start.
+    // Xvfb, session bus, window manager and weston, then the clients, in order of their start.
     std::vector<std::unique_ptr<QProcess>> m_prozesse;
     std::size_t m_dienste = 0;
 };

@@ -141,9 +141,9 @@ private slots:
         QFETCH(QString, farben);
         Desktop desktop;
         QVERIFY2(desktop.fehler().isEmpty(), qPrintable(desktop.fehler()));
-        QProcessEnvironment umgebung;
+        QProcessEnvironment umgebung = desktop.umgebung();
         if (weg == "GTK_THEME")
-            umgebung = gtkThema(thema);
+            umgebung = gtkThema(umgebung, thema);
         if (weg == "GNOME") {
             // GNOME on X11: its settings daemon names the GTK theme to every program as an
             // XSETTINGS value, and Qt picks its GTK theme on a GNOME desktop by itself.

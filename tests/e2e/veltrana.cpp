@@ -2,9 +2,8 @@
 
 namespace veltrana {
 
-QProcessEnvironment gtkThema(const QString &name)
+QProcessEnvironment gtkThema(QProcessEnvironment umgebung, const QString &name)
 {
-    QProcessEnvironment umgebung;
     umgebung.insert("QT_QPA_PLATFORMTHEME", "gtk3");
     umgebung.insert("GTK_THEME", name);
     return umgebung;

@@ -66,9 +66,9 @@ inline constexpr QRect legendeLiegeplatz{48, 112, 50, 50};
 inline constexpr QRect legendeWerkstatt{160, 256, 50, 50};
 inline constexpr QRect legendeBedeutung{240, 272, 227, 25};
 
-// Qt's GTK platform theme with the GTK theme `name`, as a desktop's style reaches Qt programs:
-// "Adwaita:dark" hands them Qt's dark palette.
-QProcessEnvironment gtkThema(const QString &name);
+// `umgebung` with Qt's GTK platform theme and the GTK theme `name`, as a desktop's style reaches
+// Qt programs: "Adwaita:dark" hands them Qt's dark palette.
+QProcessEnvironment gtkThema(QProcessEnvironment umgebung, const QString &name);
 
 // The main window's id once it is shown and active, else 0.
 quint32 warteAufHauptfenster(const Desktop &desktop);

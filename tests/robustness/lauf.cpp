@@ -1,5 +1,6 @@
 #include "lauf.h"
 
+#include "auftritt.h"
 #include "dialog.h"
 #include "entwurf.h"
 #include "form1.h"
@@ -98,11 +99,7 @@ public:
     {
         QObject::disconnect(verbindung);
         Dialog::programmende = programmende;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            const auto fenster = [w](Fenster f) { return w->objectName() == name(f); };
-            if (std::any_of(alleFenster.begin(), alleFenster.end(), fenster))
-                delete w;
-        }
+        entwurf::entferneAlleFenster();
     }
 
     Programm(const Programm &) = delete;

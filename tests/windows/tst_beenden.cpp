@@ -1,5 +1,6 @@
 // The exit dialog at work: "B&eenden" ends the program at once, "A&bbrechen" closes the dialog
 // and leaves everything else as it was, Escape does nothing, and there is never more than one.
+#include "auftritt.h"
 #include "dialog.h"
 #include "entwurf.h"
 #include "fenstertest.h"
@@ -10,8 +11,24 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace fenstertest;
+
+namespace {
+
+// Counts the close events that reach a widget, where a window's close handling would run.
+class Schliessungen : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject *empfaenger, QEvent *ereignis) override
+    {
+        anzahl += ereignis->type() == QEvent::Close && empfaenger->isWidgetType();
+        return false;
+    }
+};
+
+} // namespace
 
 class TestBeenden : public QObject {
     Q_OBJECT
@@ -130,11 +147,14 @@ private slots:
     }
 
     // Left to itself, "B&eenden" leaves the event loop at once: no window is closed first and
-    // none of their handlers runs.
+    // none of their handlers runs. Then the windows left go before the application object does,
+    // still without being closed, and with them the windows they own, such as a tooltip.
     void endetDieEreignisschleife()
     {
         Dialog::programmende = programmende;
         Form2::zeige();
+        QToolTip::showText(fenster(u"Form2")->geometry().center(), "Werkstatt", fenster(u"Form2"));
+        QVERIFY(QToolTip::isVisible());
         QList<QPointer<QWidget>> offen{fenster(u"Form1"), fenster(u"Form2"), fenster(u"Dialog")};
         QObject kontext;
         QTimer::singleShot(0, &kontext,
@@ -144,6 +164,15 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         for (const QPointer<QWidget> &f : offen)
             QVERIFY(f && f->isVisible());
+
+        Schliessungen schliessungen;
+        qApp->installEventFilter(&schliessungen);
+        entwurf::entferneAlleFenster();
+        qApp->removeEventFilter(&schliessungen);
+        QCOMPARE(schliessungen.anzahl, 0);
+        for (const QPointer<QWidget> &f : offen)
+            QVERIFY(!f);
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
     }
 };
 

@@ -93,6 +93,9 @@ private slots:
         QList<int> erwartet(schritte.size(), 0);
         erwartet.last() = 1;
         QCOMPARE(endeNachSchritt, erwartet);
+        // Every closed window is destroyed by the time the loop returns, so none is left for the
+        // application object to tear down.
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
     }
 };
 
