@@ -39,7 +39,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction() && bild()->reagiertAufKlick())
-            emit bild()->geklickt();
+            bild()->klicke();
         else
             QAccessibleWidget::doAction(name);
     }
@@ -80,7 +80,16 @@ void Bild::mousePressEvent(QMouseEvent *ereignis) { ereignis->accept(); }
 void Bild::mouseReleaseEvent(QMouseEvent *ereignis)
 {
     if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
-        emit geklickt();
+        klicke();
+}
+
+void Bild::klicke()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent aufmerksamkeit(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&aufmerksamkeit);
+    }
+    emit geklickt();
 }
 
 // QLabel smooths a picture it scales for the screen; painted by hand, it is scaled pixel by pixel.

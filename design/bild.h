@@ -19,6 +19,10 @@ public:
     // picture that stays hidden, such as a pictogram no harbour has needed yet, is never decoded.
     Bild(std::function<const QPixmap &()> quelle, QWidget *eltern);
 
+    // What a click does, also when a screen reader presses the picture: the picture draws the
+    // screen reader's attention, so that it says the picture's name and description, then
+    // reports the click. The keyboard focus stays where it is.
+    void klicke();
     bool reagiertAufKlick() const
     {
         return isSignalConnected(QMetaMethod::fromSignal(&Bild::geklickt));
