@@ -184,11 +184,7 @@ void TestAtspi::fenster()
     if (!fokus.isEmpty())
         QVERIFY(hat(finde(f, "push button", fokus), "focused"));
     if (titel == dialog) {
-        const QJsonObject text = finde(
-            f, "label",
-            "Wir hoffen, das Programm \"Veltrana\" war Ihnen bei Ihrer Törnplanung eine Hilfe - "
-            "sollten Ihnen Ungenauigkeiten oder Änderungen aufgefallen sein, teilen Sie uns dies "
-            "bitte mit - Vielen Dank!");
+        const QJsonObject text = finde(f, "label", abschiedstext);
         QVERIFY2(!text.isEmpty(), "der Abschiedstext fehlt");
         QVERIFY(hat(text, "showing"));
     }
