@@ -5,9 +5,11 @@
 #include "liste.h"
 #include "textfarbe.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,8 +80,8 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
         return l;
     }
     case Art::Bild: {
-        auto *b = new Bild([schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); },
-                           eltern);
+        auto *b = new Bild(
+            [schluessel = e.bild]() -> const QPixmap & { return pixmap(schluessel); }, eltern);
         b->setToolTip(e.tooltip.toString());
         return b;
     }
@@ -131,18 +133,30 @@ private:
     QRgb m_entworfen;
 };
 
-} // namespace
-
-void setzeText(QLabel *label, const QString &text)
+// The role each window class is designed with. Qt would report a plain QWidget window as a
+// client area, which screen readers neither announce as a window nor read as a dialog.
+QHash<QString, QAccessible::Role> &fensterrollen()
 {
-    label->setText(text);
-    // A label without a name of its own is named by its text already.
-    if (!label->accessibleName().isEmpty())
-        label->setAccessibleDescription(text);
+    static QHash<QString, QAccessible::Role> rollen;
+    return rollen;
 }
+
+QAccessibleInterface *fensterzugang(const QString &klasse, QObject *objekt)
+{
+    const auto rolle = fensterrollen().constFind(klasse);
+    if (rolle == fensterrollen().cend())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(objekt), *rolle);
+}
+
+} // namespace
 
 void baue(QWidget *fenster, const Fenster &entwurf)
 {
+    static const bool zugangEingerichtet = (QAccessible::installFactory(fensterzugang), true);
+    Q_UNUSED(zugangEingerichtet);
+    // Before anything that a screen reader hears of, which asks for the window's interface.
+    fensterrollen().insert(QString::fromLatin1(fenster->metaObject()->className()), entwurf.rolle);
     fenster->setObjectName(entwurf.name.toString());
     fenster->setWindowTitle(entwurf.titel.toString());
     fenster->setWindowIcon(Bildsatz::fenstersymbol(entwurf.symbol));
@@ -169,6 +183,8 @@ void baue(QWidget *fenster, const Fenster &entwurf)
             w->setAccessibleName(e.zugangsname.toString());
         if (!e.beschreibung.isEmpty())
             w->setAccessibleDescription(e.beschreibung.toString());
+        if (!e.beschriftet.isEmpty())
+            qobject_cast<QLabel *>(w)->setBuddy(teil<QWidget>(fenster, e.beschriftet));
     }
 
     // Frames, labels and pictures stand in the tab order too, but only what can take the focus

@@ -3,6 +3,7 @@
 #include "bildsatz.h"
 #include "symbole.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QRgb>
 #include <QStringView>
@@ -11,8 +12,6 @@
 #include <optional>
 #include <span>
 #include <variant>
-
-class QLabel;
 
 // A window is designed as one constant table: its controls in creation order, each with its
 // place and settings, and its tab order. Lengths are in twips; 15 twips make a pixel at 96 dpi.
@@ -69,9 +68,12 @@ struct Steuerelement {
     QStringView tooltip = {};
     std::optional<Qt::CursorShape> zeiger = {};
     // What a screen reader says: the control's name, and what it says beside the name. A label
-    // with a name of its own gets its text as the description from setzeText.
+    // without a name of its own is named by the text it shows.
     QStringView zugangsname = {};
     QStringView beschreibung = {};
+    // The label, made earlier, that this picture names for screen readers: "Telefon" beside the
+    // number. A frame names what it holds without this.
+    QStringView beschriftet = {};
 };
 
 // The publisher's emblem, which the main window and the legend show alike; screen readers know
@@ -93,6 +95,7 @@ struct Fenster {
     bool taskleiste;   // whether the window has an entry of its own in the task bar
     std::span<const Steuerelement> steuerelemente;
     std::span<const QStringView> tabreihenfolge;
+    QAccessible::Role rolle = QAccessible::Window; // what screen readers call the window
 };
 
 // Chooses the look the windows are designed for: the classic style draws frames, buttons and the
@@ -103,10 +106,6 @@ void setzeStil();
 // or maximise box, centred on the screen whenever it is shown, and the keyboard focus in the
 // first control of the tab order that can take it.
 void baue(QWidget *fenster, const Fenster &entwurf);
-
-// Shows `text` in a label. A label that screen readers know by the field it shows, "Telefon"
-// beside a telephone number, tells them the text as its description.
-void setzeText(QLabel *label, const QString &text);
 
 // The control that `baue` made under `name`.
 template <class T> T *teil(const QWidget *fenster, QStringView name)

@@ -37,6 +37,7 @@ constexpr Fenster dialog{
     .taskleiste = false,
     .steuerelemente = steuerelemente,
     .tabreihenfolge = tabreihenfolge,
+    .rolle = QAccessible::Dialog,
 };
 
 } // namespace

@@ -15,8 +15,8 @@ namespace {
 constexpr QRgb marineblau = qRgb(0, 0, 128);
 constexpr Schrift gross{Familie::SansSerif, 16, true};
 
-// A pictogram of the legend: the picture of its key, answering to clicks. The mouse alone
-// clicks it, so screen readers hear its meaning at once, beside the main window's name for it.
+// A pictogram of the legend: the picture of its key, answering to clicks. The mouse clicks it and
+// screen readers press it; they hear its meaning at once, beside the main window's name for it.
 template <class Schluessel> constexpr Steuerelement piktogramm(Schluessel k, int links, int oben)
 {
     return {.art = Art::Bild,
@@ -43,8 +43,7 @@ constexpr Steuerelement steuerelemente[] = {
      .lage = {240, 360, 3405, 375},
      .ausrichtung = Ausrichtung::Mitte,
      .farbe = marineblau,
-     .schrift = gross,
-     .zugangsname = u"Bedeutung"},
+     .schrift = gross},
     emblem({7080, 240, 1155, 1155}),
     {.art = Art::Text,
      .name = u"Label1",
@@ -116,4 +115,4 @@ Form2::Form2()
 
 void Form2::Command1_Click() { close(); }
 
-void Form2::img_Click(QStringView bedeutung) { setzeText(LabelSymbol, bedeutung.toString()); }
+void Form2::img_Click(QStringView bedeutung) { LabelSymbol->setText(bedeutung.toString()); }

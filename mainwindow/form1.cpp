@@ -6,6 +6,7 @@
 #include "hafenkatalog.h"
 #include "liste.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,17 +35,19 @@ constexpr Steuerelement piktogramm(Infrastruktur k, QStringView rahmen, Lage lag
             .zugangsname = symbol(k).tooltip};
 }
 
-constexpr Steuerelement feldsymbol(Feldsymbol k, int oben)
+// The pictogram left of a detail label, which names that label's field for screen readers.
+constexpr Steuerelement feldsymbol(Feldsymbol k, QStringView feldtext, int oben)
 {
     return {.art = Art::Bild,
             .name = symbol(k).hauptfenster,
             .lage = {4320, oben, 750, 750},
             .bild = k,
             .tooltip = symbol(k).tooltip,
-            .zugangsname = symbol(k).tooltip};
+            .zugangsname = symbol(k).tooltip,
+            .beschriftet = feldtext};
 }
 
-// A detail label in the column right of the list. Screen readers know it by its field.
+// A detail label in the column right of the list.
 constexpr Steuerelement feldtext(QStringView name, Anzeigezustand::Feld f, int oben)
 {
     return {.art = Art::Text,
@@ -52,8 +55,7 @@ constexpr Steuerelement feldtext(QStringView name, Anzeigezustand::Feld f, int o
             .lage = {5280, oben, 4320, 300},
             .text = ueberschrift(f),
             .farbe = blau,
-            .schrift = gross,
-            .zugangsname = ueberschrift(f)};
+            .schrift = gross};
 }
 
 constexpr Steuerelement imFrame2(Infrastruktur k, int links, int oben)
@@ -98,8 +100,7 @@ constexpr Steuerelement steuerelemente[] = {
      .text = ueberschrift(Anzeigezustand::Koordinaten),
      .ausrichtung = Ausrichtung::Mitte,
      .farbe = blau,
-     .schrift = gross,
-     .zugangsname = ueberschrift(Anzeigezustand::Koordinaten)},
+     .schrift = gross},
     {.art = Art::Liste,
      .name = u"List1",
      .lage = {360, 1920, 3615, 2940},
@@ -113,15 +114,15 @@ constexpr Steuerelement steuerelemente[] = {
      .ausrichtung = Ausrichtung::Mitte},
     piktogramm(ACI, {}, {360, 240, 1260, 1170}),
     feldtext(u"LabelOffen", Anzeigezustand::Offen, 5520),
-    feldsymbol(Feldsymbol::Offen, 5280),
+    feldsymbol(Feldsymbol::Offen, u"LabelOffen", 5280),
     feldtext(u"LabelTiefgang", Anzeigezustand::Tiefgang, 4680),
     feldtext(u"LabelLiegeplatz", Anzeigezustand::Liegeplatz, 3840),
     feldtext(u"LabelFax", Anzeigezustand::Fax, 3000),
     feldtext(u"LabelTel", Anzeigezustand::Tel, 2160),
-    feldsymbol(Feldsymbol::Tiefgang, 4440),
-    feldsymbol(Feldsymbol::Liegeplatz, 3600),
-    feldsymbol(Feldsymbol::Fax, 2760),
-    feldsymbol(Feldsymbol::Telefon, 1920),
+    feldsymbol(Feldsymbol::Tiefgang, u"LabelTiefgang", 4440),
+    feldsymbol(Feldsymbol::Liegeplatz, u"LabelLiegeplatz", 3600),
+    feldsymbol(Feldsymbol::Fax, u"LabelFax", 2760),
+    feldsymbol(Feldsymbol::Telefon, u"LabelTel", 1920),
     {.art = Art::Text,
      .name = u"Label3",
      .lage = {2640, 960, 4935, 255},
@@ -193,8 +194,13 @@ void Form1::List1_Click()
     const QList<QListWidgetItem *> auswahl = List1->selectedItems();
     if (auswahl.isEmpty())
         return;
-    zustand.select(auswahl.constFirst()->text());
+    QListWidgetItem *hafen = auswahl.constFirst();
+    zustand.select(hafen->text());
     spiegle();
+    // A screen reader says the selected entry's description after its name; only this one
+    // entry needs it, and only while a screen reader listens.
+    if (QAccessible::isActive())
+        hafen->setData(Qt::AccessibleDescriptionRole, ansage());
 }
 
 void Form1::Command1_Click() { Form2::zeige(); }
@@ -204,7 +210,24 @@ void Form1::Command2_Click() { Dialog::zeige(); }
 void Form1::spiegle()
 {
     for (std::size_t i = 0; i < feldtexte.size(); ++i)
-        setzeText(feldtexte[i], zustand.texte[i].toString());
+        feldtexte[i]->setText(zustand.texte[i].toString());
     for (Infrastruktur k : alleInfrastrukturen)
         piktogramme[index(k)]->setVisible(zustand.istSichtbar(k));
+}
+
+// The detail area in words: each text after what labels it for screen readers, the frame
+// "Koordinatien" or the pictogram beside it, then the facilities shown, by their tooltips.
+QString Form1::ansage() const
+{
+    QStringList teile;
+    for (QLabel *text : feldtexte) {
+        const auto beschriftung =
+            QAccessible::queryAccessibleInterface(text)->relations(QAccessible::Label);
+        teile << beschriftung.constFirst().first->text(QAccessible::Name) + u": "_qs + text->text();
+    }
+    for (Infrastruktur k : alleInfrastrukturen) {
+        if (zustand.istSichtbar(k))
+            teile << symbol(k).tooltip.toString();
+    }
+    return teile.join(u", ");
 }

@@ -26,6 +26,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void spiegle();
+    QString ansage() const;
 
     Anzeigezustand zustand;
     entwurf::Liste *List1;

@@ -58,20 +58,37 @@ QString beschreibung(const QAccessibleInterface *k) { return k->text(QAccessible
 
 const QStringList fensterNamen{"Form1", "Form2", "Dialog"};
 
-// The six detail labels in the order of the harbour's texts, each with the field it shows.
+// The six detail labels in the order of the harbour's texts, each with the caption it shows
+// until a harbour is selected and the control that labels it.
 struct Feld {
     QString label;
-    QString name;
+    QString ueberschrift;
     QStringView Hafen::*text;
+    QString beschriftung;
 };
 const QList<Feld> felder{
-    {"Label1", "Koordinaten", &Hafen::Koordinaten},
-    {"LabelTel", "Telefon", &Hafen::Tel},
-    {"LabelFax", "Telefax", &Hafen::Fax},
-    {"LabelLiegeplatz", "Liegeplatzkapazität", &Hafen::Liegeplatz},
-    {"LabelTiefgang", "max. Wassertiefe", &Hafen::Tiefgang},
-    {"LabelOffen", "Öffnungszeiten", &Hafen::Offen},
+    {"Label1", "Koordinaten", &Hafen::Koordinaten, "Frame1"},
+    {"LabelTel", "Telefon", &Hafen::Tel, "ImageTelefon"},
+    {"LabelFax", "Telefax", &Hafen::Fax, "ImageFax"},
+    {"LabelLiegeplatz", "Liegeplatzkapazität", &Hafen::Liegeplatz, "ImageLiegeplatz"},
+    {"LabelTiefgang", "max. Wassertiefe", &Hafen::Tiefgang, "ImageTiefgang"},
+    {"LabelOffen", "Öffnungszeiten", &Hafen::Offen, "ImageOffen"},
 };
+
+// The names of the controls that label a node for screen readers.
+QStringList beschriftungen(QAccessibleInterface *k)
+{
+    QStringList namen;
+    for (const auto &[andere, art] : k->relations(QAccessible::Label))
+        namen << andere->object()->objectName();
+    return namen;
+}
+
+bool bietetDruck(QAccessibleInterface *k)
+{
+    return k->actionInterface() &&
+           k->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
 
 // Selects a harbour as a user does, with the list's keys; none for an empty name.
 void waehle(const QString &hafen)
@@ -116,7 +133,10 @@ private slots:
     void piktogramme();
     void feldtexte_data() { auswahlZeilen(); }
     void feldtexte();
+    void legendenBedeutung_data();
     void legendenBedeutung();
+    void druckbar_data();
+    void druckbar();
     void tastatur_data();
     void tastatur();
 
@@ -144,9 +164,9 @@ void TestZugaenglichkeit::namen_data()
         QTest::addRow("%s %s", qPrintable(fenster), qPrintable(control))
             << fenster << control << int(rolle) << name << beschreibung;
     };
-    zeile("Form1", "", QAccessible::Client, "Veltrana - Kalvemor", "");
-    zeile("Form2", "", QAccessible::Client, "Legende", "");
-    zeile("Dialog", "", QAccessible::Client, "Programm beenden", "");
+    zeile("Form1", "", QAccessible::Window, "Veltrana - Kalvemor", "");
+    zeile("Form2", "", QAccessible::Window, "Legende", "");
+    zeile("Dialog", "", QAccessible::Dialog, "Programm beenden", "");
 
     // A pictogram of the main window is named by its tooltip, which Qt also tells as its
     // description; a pictogram of the legend is named alike and described by its meaning.
@@ -164,9 +184,11 @@ void TestZugaenglichkeit::namen_data()
     zeile("Form1", "Image1", QAccessible::Graphic, "Kalvemor", "");
     zeile("Form2", "Image1", QAccessible::Graphic, "Kalvemor", "");
 
-    // Until a harbour is selected, each detail label shows the name of its field.
+    // Until a harbour is selected, each detail label shows, and is named by, its caption; the
+    // meaning in the legend shows nothing until a pictogram is clicked and is named by its
+    // frame meanwhile.
     for (const Feld &f : felder)
-        zeile("Form1", f.label, QAccessible::StaticText, f.name, f.name);
+        zeile("Form1", f.label, QAccessible::StaticText, f.ueberschrift, "");
     zeile("Form2", "LabelSymbol", QAccessible::StaticText, "Bedeutung", "");
 
     zeile("Form1", "List1", QAccessible::List, "Häfen und Marinas", "");
@@ -262,7 +284,9 @@ void TestZugaenglichkeit::piktogramme()
     }
 }
 
-// Each detail label is named by its field and describes the harbour's text, which it shows.
+// Each detail label is named by the harbour's text, which it shows, and labelled by its field:
+// the frame around the coordinates, the pictogram beside every other text. Without a screen
+// reader the selected entry gets no description.
 void TestZugaenglichkeit::feldtexte()
 {
     QFETCH(QString, hafen);
@@ -272,23 +296,77 @@ void TestZugaenglichkeit::feldtexte()
     for (const Feld &f : felder) {
         QAccessibleInterface *l = knoten(u"Form1", f.label);
         QVERIFY2(l, qPrintable(f.label));
-        QCOMPARE(name(l), f.name);
-        QCOMPARE(beschreibung(l), h ? (h->*f.text).toString() : f.name);
+        QCOMPARE(name(l), h ? (h->*f.text).toString() : f.ueberschrift);
+        QCOMPARE(beschreibung(l), QString());
+        QCOMPARE(beschriftungen(l), QStringList{f.beschriftung});
     }
+    QVERIFY(!QAccessible::isActive());
+    for (const QListWidgetItem *eintrag : teil<QListWidget>(u"Form1", u"List1")->selectedItems())
+        QCOMPARE(eintrag->data(Qt::AccessibleDescriptionRole), QVariant());
 }
 
-// Clicking a pictogram of the legend tells the meaning as the description of "Bedeutung".
+void TestZugaenglichkeit::legendenBedeutung_data()
+{
+    QTest::addColumn<bool>("maus");
+    QTest::newRow("Klick") << true;
+    QTest::newRow("Druck eines Bildschirmlesers") << false;
+}
+
+// Clicking a pictogram of the legend, or pressing it through its interface as a screen reader
+// does, names "Bedeutung"'s label by the meaning; the frame labels it.
 void TestZugaenglichkeit::legendenBedeutung()
 {
+    QFETCH(bool, maus);
+
     QAccessibleInterface *bedeutung = knoten(u"Form2", u"LabelSymbol");
     QVERIFY(bedeutung);
+    QCOMPARE(beschriftungen(bedeutung), QStringList{"Frame1"});
     for (const Symbol &s : {symbol(Feldsymbol::Liegeplatz), symbol(Infrastruktur::Werkstatt)}) {
         auto *bild = teil(u"Form2", s.legende);
         QVERIFY(bild);
-        QTest::mouseClick(bild, Qt::LeftButton, {}, bild->rect().center());
-        QCOMPARE(name(bedeutung), "Bedeutung");
-        QCOMPARE(beschreibung(bedeutung), s.bedeutung.toString());
+        if (maus)
+            QTest::mouseClick(bild, Qt::LeftButton, {}, bild->rect().center());
+        else
+            knoten(u"Form2", s.legende)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(name(bedeutung), s.bedeutung.toString());
+        QCOMPARE(beschreibung(bedeutung), QString());
     }
+}
+
+// Only what answers to a click can be pressed: the buttons and the legend's pictograms, not
+// the main window's pictures nor the emblem.
+void TestZugaenglichkeit::druckbar_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("druckbar");
+
+    QStringList legende{"Command1"};
+    for (Infrastruktur k : alleInfrastrukturen) {
+        if (!symbol(k).legende.isNull())
+            legende << symbol(k).legende.toString();
+    }
+    for (Feldsymbol k : alleFeldsymbole)
+        legende << symbol(k).legende.toString();
+    QTest::newRow("Form1") << "Form1" << QStringList{"Command1", "Command2"};
+    QTest::newRow("Form2") << "Form2" << legende;
+    QTest::newRow("Dialog") << "Dialog" << QStringList{"AbbrechenButton", "OKButton"};
+}
+
+void TestZugaenglichkeit::druckbar()
+{
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, druckbar);
+
+    QStringList gefunden;
+    for (QAccessibleInterface *k : alleKnoten(fenster)) {
+        if (bietetDruck(k) && k->object())
+            gefunden << k->object()->objectName();
+    }
+    gefunden.sort();
+    druckbar.sort();
+    QCOMPARE(gefunden, druckbar);
 }
 
 void TestZugaenglichkeit::tastatur_data()

@@ -106,6 +106,34 @@ void Desktop::richteEin()
                          QString::number(m_bildschirm.height() - 1)});
 }
 
+QString Desktop::schalteZugaenglichkeitEin()
+{
+    Q_ASSERT(m_prozesse.size() == m_dienste);
+    // The setting is kept in a file in the home folder; the desktop has no settings service.
+    m_umgebung.insert("GSETTINGS_BACKEND", "keyfile");
+    werkzeug("gsettings", {"set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"});
+    QProcess &bus = kind("/usr/libexec/at-spi-bus-launcher", {});
+    m_dienste = m_prozesse.size();
+    // Asked before the launcher owns its name, the session bus would start another one, without
+    // this environment.
+    const auto frage = [&](const QString &ziel, const QString &pfad, const QString &methode,
+                           const QStringList &argumente) {
+        return werkzeug("gdbus", QStringList{"call", "--session", "--dest", ziel, "--object-path",
+                                             pfad, "--method", methode} +
+                                     argumente)
+            .trimmed();
+    };
+    if (!warteBis([&] {
+            return frage("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                         "org.freedesktop.DBus.NameHasOwner", {"org.a11y.Bus"}) == "(true,)";
+        }))
+        return "at-spi-bus-launcher startet nicht: " + bus.readAllStandardError();
+    if (frage("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+              {"org.a11y.Status", "IsEnabled"}) != "(<true>,)")
+        return "der Bus für Hilfsmittel ist nicht eingeschaltet";
+    return {};
+}
+
 QProcess &Desktop::starte(const QString &programm, const QStringList &argumente)
 {
     return kind(programm, argumente);

@@ -34,6 +34,11 @@ public:
     QString arbeitsordner() const { return m_ordner.path(); }
     QString heim() const { return m_umgebung.value(QStringLiteral("HOME")); }
 
+    // Switches assistive technology on for the clients to come, as a user does: the desktop
+    // setting that the accessibility bus launcher follows, which is started with it. Call it before
+    // any client. Empty once the bus reports itself enabled, else what failed.
+    QString schalteZugaenglichkeitEin();
+
     // Starts a client of this desktop with an environment built from scratch: the X display, the
     // session bus and a fresh, empty home folder, nothing inherited from the caller.
     QProcess &starte(const QString &programm, const QStringList &argumente = {});

@@ -18,6 +18,11 @@ inline const QString programm = qEnvironmentVariable("VELTRANA_PROGRAMM", VELTRA
 inline const QString hauptfenster = QStringLiteral("Veltrana - Kalvemor");
 inline const QString legende = QStringLiteral("Legende");
 inline const QString dialog = QStringLiteral("Programm beenden");
+// The exit dialog's farewell text.
+inline const QString abschiedstext = QStringLiteral(
+    "Wir hoffen, das Programm \"Veltrana\" war Ihnen bei Ihrer Törnplanung eine Hilfe - sollten "
+    "Ihnen Ungenauigkeiten oder Änderungen aufgefallen sein, teilen Sie uns dies bitte mit - "
+    "Vielen Dank!");
 
 // The facility pictograms of the main window in the order of the catalogue's facility flags
 // (Werkstatt, Wasser, Strom, Rest, Kaffee, Leben, WC, Dusche, Park, Wasch, Wetter, Tank, Kran,

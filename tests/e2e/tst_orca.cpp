@@ -1,0 +1,139 @@
+#include "desktop.h"
+#include "hafenkatalog.h"
+#include "veltrana.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace veltrana;
+
+// The screen reader Orca itself, with the real program: accessibility switched on through the
+// desktop setting, speech through speech-dispatcher and espeak-ng into a silent sound device, and
+// what Orca says taken from its debug output. Orca runs throughout; every test function starts
+// the program afresh, walks one way through it with xdotool and prints what Orca said meanwhile.
+class TestOrca : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void liste();
+    void legende();
+    void dialog();
+
+private:
+    bool warteAufGesagt(const QString &text);
+
+    Desktop m_desktop;
+    QProcess *m_orca = nullptr;
+    QProcess *m_programm = nullptr;
+    QStringList m_gesagt; // what Orca has said so far, one utterance an entry
+    qsizetype m_seit = 0; // the first utterance since the program started
+};
+
+void TestOrca::initTestCase()
+{
+    QVERIFY2(m_desktop.fehler().isEmpty(), qPrintable(m_desktop.fehler()));
+    const QString fehler = m_desktop.schalteZugaenglichkeitEin();
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+
+    // Speech goes to a sound device that swallows it: without one that opens, speech-dispatcher
+    // and Orca with it hang.
+    const QDir heim(m_desktop.heim());
+    QVERIFY(heim.mkpath(".config/speech-dispatcher"));
+    const auto schreibe = [&](const QString &datei, const QByteArray &inhalt) {
+        QFile f(heim.filePath(datei));
+        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+    };
+    QVERIFY(schreibe(".config/speech-dispatcher/speechd.conf",
+                     "AudioOutputMethod \"alsa\"\n"
+                     "DefaultModule espeak-ng\n"
+                     "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"));
+    QVERIFY(schreibe(".asoundrc", "pcm.!default { type null }\n"));
+
+    // Orca writes its debug output line by line only to a terminal, so it runs in one (script),
+    // with the debug output on the terminal.
+    m_orca = &m_desktop.starte("script", {"-qfec", "orca --debug-file=/dev/stdout", "/dev/null"});
+    QVERIFY2(warteAufGesagt("Screen reader on"), "Orca spricht nicht");
+}
+
+// Orca ends when asked; the speech-dispatcher it started ends a few seconds after it.
+void TestOrca::cleanupTestCase()
+{
+    if (!m_orca)
+        return;
+    m_orca->terminate();
+    QVERIFY(m_orca->waitForFinished());
+}
+
+void TestOrca::init()
+{
+    m_seit = m_gesagt.size();
+    m_programm = &m_desktop.starte(programm);
+    QVERIFY(warteAufHauptfenster(m_desktop));
+    QVERIFY2(warteAufGesagt("Häfen und Marinas"), "Orca sagt die Liste nicht");
+}
+
+void TestOrca::cleanup()
+{
+    qInfo().noquote() << "Orca sagte:\n" + m_gesagt.sliced(m_seit).join('\n');
+    m_programm->kill();
+    m_programm->waitForFinished();
+}
+
+// Whether Orca says something containing `text` within a few seconds, or has said it since the
+// program started.
+bool TestOrca::warteAufGesagt(const QString &text)
+{
+    static const QRegularExpression sprachausgabe(QStringLiteral(R"(SPEECH OUTPUT: '(.*)' ?\{)"));
+    return Desktop::warteBis([&] {
+        while (m_orca->canReadLine()) {
+            const auto treffer = sprachausgabe.match(QString::fromUtf8(m_orca->readLine()));
+            if (treffer.hasMatch())
+                m_gesagt << treffer.captured(1);
+        }
+        return std::any_of(m_gesagt.cbegin() + m_seit, m_gesagt.cend(),
+                           [&](const QString &s) { return s.contains(text); });
+    });
+}
+
+// Arrowing down the list to Cres speaks its name, then its details: telephone and depth among
+// them, each after its field.
+void TestOrca::liste()
+{
+    const QString cres = "Cres ACI (Insel Cres)";
+    const Hafen *h = Hafenkatalog::finde(cres);
+    QVERIFY(h);
+    m_desktop.tasten(QStringList(Hafenkatalog::namen().indexOf(cres) + 1, "Down"));
+    QVERIFY(warteAufGesagt(cres));
+    for (const auto &[feld, text] :
+         {std::pair{Feldsymbol::Telefon, h->Tel}, std::pair{Feldsymbol::Tiefgang, h->Tiefgang}}) {
+        const QString ansage = symbol(feld).tooltip.toString() + ": " + text.toString();
+        QVERIFY2(warteAufGesagt(ansage), qPrintable(ansage));
+    }
+}
+
+// In the legend a click on the anchor speaks the meaning, "Anzahl der Liegeplätze".
+void TestOrca::legende()
+{
+    const quint32 fenster = oeffne(m_desktop, veltrana::legende);
+    QVERIFY(fenster);
+    QVERIFY(warteAufGesagt(veltrana::legende));
+    klicke(m_desktop, fenster, legendeLiegeplatz);
+    QVERIFY(warteAufGesagt(symbol(Feldsymbol::Liegeplatz).bedeutung.toString()));
+}
+
+// The exit dialog is announced as a dialog, with its farewell text.
+void TestOrca::dialog()
+{
+    QVERIFY(oeffne(m_desktop, veltrana::dialog));
+    QVERIFY(warteAufGesagt(veltrana::dialog + " dialog " + abschiedstext));
+}
+
+QTEST_MAIN(TestOrca)
+#include "tst_orca.moc"
