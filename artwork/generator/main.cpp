@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws all built-in pictures and writes them, in their stored forms, into the folder given as
 // the only argument, together with the program's icon for the desktop's menus. The build runs it,
 // embeds the pictures and installs the desktop icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Veltrana as installed: cmake --install into a prefix of its own puts the program, its desktop
 // entry, its AppStream metainfo and its icon where a desktop looks for them; both files pass
 // their validators and name each other, the program, and the icon; the installed program starts on
