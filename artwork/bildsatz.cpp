@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bildsatz.h"
 
 #include "bildnamen.h"

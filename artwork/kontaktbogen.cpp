@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every built-in picture at 1x and at 4x (nearest neighbour) on a mid-grey ground, each
 // with its key under it, into the PNG file given as the only argument: the contact sheet for
 // reviewing the artwork. It shows the pictures as the program embeds them.

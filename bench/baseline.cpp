@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Veltrana's start-up: the least a Qt Widgets program does to show one empty
 // window of the main window's size.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time of the detail logic on its own, without any window: the lookup of a harbour by the
 // text of a list entry, and Select, which looks it up and sets the whole detail state.
 

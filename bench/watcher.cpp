@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures from outside how long it takes until its window is on screen in
 // full: it follows the X server's damage reports for every new top-level window and stops the
 // clock when the damage of the window with the given title covers that window's whole area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time of the main window's answer to the arrow keys: one step (the key, Select, mirroring
 // into the labels and pictograms, and the repaint that follows) and a sweep through all 87
 // harbours; to tell the parts apart, the step without its repaint and a repaint of the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour of coloured text on the palette's ground: the designed colour where it reads well,
 // the same hue lightened or darkened by the fewest steps where it does not, the palette's own
 // text colour in a high-contrast palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "bildnamen.h"
@@ -11,3 +12,5 @@ QImage wimpel();
 QImage emblem();
 // Opaque pixels in palette colours, transparent ones with alpha zero.
 QImage fenstersymbol(Fenstersymbol k);
+// The lighthouse for the desktop's menus and software centres, `seite` pixels square.
+QImage desktopsymbol(int seite);

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws all built-in pictures and writes them, in their stored forms, into the folder given as
-// the only argument, together with the program's icon for the desktop's menus. The build runs it,
-// embeds the pictures and installs the desktop icon.
+// the first argument, together with the program's icon for the desktop at each size given after
+// it. The build runs it, embeds the pictures and installs the desktop icons.
 
 #include "bilder.h"
 #include "dateiformate.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,8 +29,8 @@ bool schreibe(const QDir &ordner, const QString &dateiname, const QByteArray &da
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv); // the emblem's lettering needs the font database
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [ICON-SIZE...]\n", argv[0]);
         return 2;
     }
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
@@ -45,13 +47,11 @@ int main(int argc, char *argv[])
         gut = schreibe(ordner, ikonendatei(k), ico(symbol)) && gut;
         gut = schreibe(ordner, dateiname(k), bmpMitAlpha(symbol)) && gut;
     }
-    // The desktop's menus show the program under the lighthouse, enlarged pixel by pixel.
-    const QImage leuchtturm = fenstersymbol(Fenstersymbol::Leuchtturm);
-    for (int seite : {32, 64, 128}) {
+    // The desktop's menus and software centres show the program under the lighthouse.
+    for (int i = 2; i < argc; ++i) {
+        const int seite = std::atoi(argv[i]);
         const QString datei = QStringLiteral("Leuchtturm-%1.png").arg(seite);
-        gut = leuchtturm.scaled(seite, seite, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                  .save(ordner.filePath(datei)) &&
-              gut;
+        gut = seite > 0 && desktopsymbol(seite).save(ordner.filePath(datei)) && gut;
     }
     return gut ? 0 : 1;
 }

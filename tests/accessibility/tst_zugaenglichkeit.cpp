@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the three windows: Qt's accessibility tree, which the AT-SPI
 // bridge hands on, walked from each window as a screen reader walks it.
 #include "dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures as the program carries them: their stored forms, read back out of the
 // resources (the icon files from where the build wrote them), the rules every picture keeps, and
 // the lookup that hands them to the windows.

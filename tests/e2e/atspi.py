@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A plain AT-SPI client, as a screen reader sees the program (libatspi through PyGObject).
 
   atspi.py baum PROGRAMM        prints the program's tree as JSON: each node with its role, name,

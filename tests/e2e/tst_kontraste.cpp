@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the three windows reads well on the palettes a desktop hands the program, as
 // measured from the screen's pixels: Qt's own light palette, and through Qt's GTK theme the
 // palettes of Adwaita's dark style and of the HighContrast theme, named by the environment or, as

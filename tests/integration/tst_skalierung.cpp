@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Veltrana on scaled screens, on a desktop of its own: the window, its text and its frames grow
 // with the scale, and every picture pixel becomes a square of screen pixels, never smoothed. A
 // fractional scale that the desktop sets is rounded to the nearest whole one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every order of opening the legend and the exit dialog and of closing the three windows, by
 // close box and by their buttons: the program ends exactly when its last window closes, or when
 // "B&eenden" is pressed, and never before. After each step the program is compared with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions over all three windows, each followed by a comparison of the program with
 // the model. Every run draws fresh seeds unless VELTRANA_SEED names one, or VELTRANA_NACHSPIEL a
 // file of actions to replay. A failure, be it a departure from the model, a crash or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit dialog at work: "B&eenden" ends the program at once, "A&bbrechen" closes the dialog
 // and leaves everything else as it was, Escape does nothing, and there is never more than one.
 #include "auftritt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows as designed: window settings, every control's kind, place, size and caption,
 // creation order, fonts, colours, alignment, pictures, tooltips, pointers and tab order.
 #include "bildsatz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at work: its state at start, selecting harbours by mouse and keyboard, the
 // keyboard focus, the keys that do and do not act, and the buttons to the other windows.
 #include "anzeigezustand.h"

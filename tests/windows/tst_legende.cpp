@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend at work: clicking a pictogram names its meaning, the keys that close it and those
 // that do nothing, and that there is never more than one legend.
 #include "entwurf.h"

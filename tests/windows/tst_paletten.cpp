@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coloured texts follow the palette while the program runs: readable in the same hue on a dark
 // ground, in the palette's own text colour in a black-and-white palette, and back in exactly the
 // designed colours on the light ground, however often the palette changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's life: it runs while any of its windows is open, whichever that is, and ends when
 // the last one closes. Only the running event loop does this accounting, so each case runs one.
 #include "dialog.h"
