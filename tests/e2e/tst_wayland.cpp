@@ -31,6 +31,8 @@ QString eintrag(const QString &schluessel)
 
 // What a program run with WAYLAND_DEBUG=client says on its standard error about its top-level
 // windows and the keyboard focus, read as it comes. Any other line is a message of the program.
+// Each protocol line begins with a time in milliseconds, padded with blanks to seven digits, which
+// wraps around every 49 days.
 class Protokoll {
 public:
     struct Fenster {
@@ -90,12 +92,12 @@ private:
     void zeile(const QString &text)
     {
         static const QRegularExpression nachricht(
-            R"(^\[[0-9.]+\] +(?:-> )?(\w+)@(\d+)\.(\w+)\((.*)\)$)");
+            R"(^\[ *[0-9.]+\] +(?:-> )?(\w+)@(\d+)\.(\w+)\((.*)\)$)");
         static const QRegularExpression neu(R"(new id \w+@(\d+))");
         static const QRegularExpression flaeche(R"(wl_surface@(\d+))");
         static const QRegularExpression text1(R"x(^"(.*)"$)x");
         static const QRegularExpression zahlen(R"(^(\d+), (\d+)$)");
-        static const QRegularExpression zeitstempel(R"(^\[[0-9.]+\] )");
+        static const QRegularExpression zeitstempel(R"(^\[ *[0-9.]+\] )");
         if (!zeitstempel.match(text).hasMatch()) {
             m_meldungen.append(text);
             return;
