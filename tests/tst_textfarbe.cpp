@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QTest>
 
+#include <cmath>
+
 using namespace entwurf;
 
 namespace {
@@ -61,6 +63,18 @@ private slots:
         QVERIFY2(qAbs(kontrast(a, b) - verhaeltnis) < 0.005,
                  qPrintable(QString::number(kontrast(a, b))));
         QCOMPARE(kontrast(b, a), kontrast(a, b));
+    }
+
+    // Every grey against black, which measures the light of each channel value alone, as WCAG 2
+    // defines it from sRGB.
+    void grauAufSchwarz()
+    {
+        for (int wert = 0; wert < 256; ++wert) {
+            const double c = wert / 255.0;
+            const double linear = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            const double luminanz = (0.2126 + 0.7152 + 0.0722) * linear;
+            QCOMPARE(kontrast(qRgb(wert, wert, wert), schwarz), (luminanz + 0.05) / 0.05);
+        }
     }
 
     void aufhellen_data()
