@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace entwurf {
 
 namespace {
@@ -36,9 +38,9 @@ QStringList vorhandene(const QStringList &wunsch)
 QFont schrift(Schrift s)
 {
     static const QStringList sansSerif =
-        vorhandene({u"MS Sans Serif"_qs, u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+        vorhandene({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s});
     static const QStringList serif =
-        vorhandene({u"Times New Roman"_qs, u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
+        vorhandene({u"Times New Roman"_s, u"Liberation Serif"_s, u"DejaVu Serif"_s});
     QFont f;
     f.setFamilies(s.familie == Familie::SansSerif ? sansSerif : serif);
     f.setPixelSize(s.pixel);

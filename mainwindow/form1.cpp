@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace entwurf;
 
 namespace {
@@ -224,7 +226,7 @@ QString Form1::ansage() const
     for (QLabel *text : feldtexte) {
         const auto beschriftung =
             QAccessible::queryAccessibleInterface(text)->relations(QAccessible::Label);
-        teile << beschriftung.constFirst().first->text(QAccessible::Name) + u": "_qs + text->text();
+        teile << beschriftung.constFirst().first->text(QAccessible::Name) + u": "_s + text->text();
     }
     for (Infrastruktur k : alleInfrastrukturen) {
         if (zustand.istSichtbar(k))

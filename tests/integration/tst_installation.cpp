@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kennung = QStringLiteral("de.kalvemor.Veltrana");
@@ -103,7 +105,7 @@ QMap<QString, QString> elemente(const QString &pfad, const QStringList &namen)
         if (xml.readNext() != QXmlStreamReader::StartElement || !namen.contains(xml.name()))
             continue;
         QString schluessel = xml.name().toString();
-        for (const QString &merkmal : {u"type"_qs, u"xml:lang"_qs, u"version"_qs}) {
+        for (const QString &merkmal : {u"type"_s, u"xml:lang"_s, u"version"_s}) {
             if (xml.attributes().hasAttribute(merkmal))
                 schluessel += '[' + xml.attributes().value(merkmal).toString() + ']';
         }
@@ -383,8 +385,8 @@ void TestInstallation::debianPaket()
                                                "Maintainer", "Homepage", "Depends", "Recommends"});
     QCOMPARE(felder.code, 0);
     for (const QString &feld :
-         {u"Package: veltrana\n"_qs, u"Version: 1.02\n"_qs, u"Section: education\n"_qs,
-          u"Recommends: fonts-liberation2 | fonts-liberation, fonts-dejavu-core\n"_qs}) {
+         {u"Package: veltrana\n"_s, u"Version: 1.02\n"_s, u"Section: education\n"_s,
+          u"Recommends: fonts-liberation2 | fonts-liberation, fonts-dejavu-core\n"_s}) {
         QVERIFY2(felder.ausgabe.contains(feld), qPrintable(feld + " fehlt in:\n" + felder.ausgabe));
     }
     QVERIFY2(felder.ausgabe.contains(QRegularExpression("^Maintainer: .+ <[^ ]+@[^ ]+>$",

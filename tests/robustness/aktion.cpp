@@ -5,17 +5,19 @@
 
 #include <QKeySequence>
 
+using namespace Qt::StringLiterals;
+
 namespace robustheit {
 
 QString name(Fenster f)
 {
     switch (f) {
     case Fenster::Form1:
-        return u"Form1"_qs;
+        return u"Form1"_s;
     case Fenster::Form2:
-        return u"Form2"_qs;
+        return u"Form2"_s;
     case Fenster::Dialog:
-        return u"Dialog"_qs;
+        return u"Dialog"_s;
     }
     Q_UNREACHABLE();
 }
@@ -55,33 +57,33 @@ QString beschreibe(const Aktion &a)
     switch (a.art) {
     case Art::Taste: {
         const QString taste = QKeySequence(a.taste | a.zusatz).toString();
-        return u"key %1%2"_qs.arg(taste,
-                                  a.zuegig ? u" (right after the previous letter)"_qs : QString());
+        return u"key %1%2"_s.arg(taste,
+                                 a.zuegig ? u" (right after the previous letter)"_s : QString());
     }
     case Art::Klick:
-        return u"%1 %2 in %3"_qs.arg(a.klicks == 2 ? u"double click"_qs : u"click"_qs,
-                                     a.steuerelement, name(a.fenster));
+        return u"%1 %2 in %3"_s.arg(a.klicks == 2 ? u"double click"_s : u"click"_s, a.steuerelement,
+                                    name(a.fenster));
     case Art::Zeile: {
-        const QString wie = a.klicks == 2                    ? u"double click"_qs
-                            : a.zusatz & Qt::ControlModifier ? u"Ctrl+click"_qs
-                                                             : u"click"_qs;
-        return u"%1 on entry %2 \"%3\" of List1"_qs.arg(
+        const QString wie = a.klicks == 2                    ? u"double click"_s
+                            : a.zusatz & Qt::ControlModifier ? u"Ctrl+click"_s
+                                                             : u"click"_s;
+        return u"%1 on entry %2 \"%3\" of List1"_s.arg(
             wie, QString::number(a.zeile), Hafenkatalog::alle()[a.zeile].Name.toString());
     }
     case Art::Rollen:
-        return u"scroll List1 to row %1"_qs.arg(a.zeile);
+        return u"scroll List1 to row %1"_s.arg(a.zeile);
     case Art::Schliessfeld:
-        return u"close box of %1"_qs.arg(name(a.fenster));
+        return u"close box of %1"_s.arg(name(a.fenster));
     case Art::NachVorn:
-        return u"title bar of %1 (to the front)"_qs.arg(name(a.fenster));
+        return u"title bar of %1 (to the front)"_s.arg(name(a.fenster));
     }
     Q_UNREACHABLE();
 }
 
 QString alsZeile(const Aktion &a)
 {
-    const QString steuerelement = a.steuerelement.isEmpty() ? u"-"_qs : a.steuerelement;
-    return u"%1 %2 %3 %4 %5 %6 %7 %8"_qs.arg(int(a.art))
+    const QString steuerelement = a.steuerelement.isEmpty() ? u"-"_s : a.steuerelement;
+    return u"%1 %2 %3 %4 %5 %6 %7 %8"_s.arg(int(a.art))
         .arg(int(a.fenster))
         .arg(steuerelement)
         .arg(a.zeile)

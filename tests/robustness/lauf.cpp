@@ -18,6 +18,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace robustheit {
 
 namespace {
@@ -139,7 +141,7 @@ private:
     // How many rows Page Up and Page Down move: one less than the list shows.
     static int seite()
     {
-        auto *liste = teil<QListWidget>(offenesFenster(Fenster::Form1), u"List1"_qs);
+        auto *liste = teil<QListWidget>(offenesFenster(Fenster::Form1), u"List1"_s);
         return liste->viewport()->height() / liste->sizeHintForRow(0) - 1;
     }
 
@@ -180,7 +182,7 @@ private:
         case Art::Zeile:
             if (fenster) {
                 aktiviere(fenster);
-                auto *liste = teil<QListWidget>(fenster, u"List1"_qs);
+                auto *liste = teil<QListWidget>(fenster, u"List1"_s);
                 QListWidgetItem *eintrag = liste->item(a.zeile);
                 liste->scrollToItem(eintrag);
                 const QPoint mitte =
@@ -194,7 +196,7 @@ private:
         case Art::Rollen:
             if (fenster) {
                 aktiviere(fenster);
-                teil<QListWidget>(fenster, u"List1"_qs)->verticalScrollBar()->setValue(a.zeile);
+                teil<QListWidget>(fenster, u"List1"_s)->verticalScrollBar()->setValue(a.zeile);
             }
             break;
         case Art::Schliessfeld:
@@ -234,7 +236,7 @@ private:
                 z.fokus[index(f)] = w->focusWidget()->objectName();
         }
         if (QWidget *form1 = offen[index(Fenster::Form1)]) {
-            auto *liste = teil<QListWidget>(form1, u"List1"_qs);
+            auto *liste = teil<QListWidget>(form1, u"List1"_s);
             for (const QListWidgetItem *eintrag : liste->selectedItems())
                 z.auswahl.append(liste->row(eintrag));
             std::sort(z.auswahl.begin(), z.auswahl.end());
@@ -245,7 +247,7 @@ private:
                 z.piktogramme[i] = teil(form1, namen::piktogramme[i])->isVisibleTo(form1);
         }
         if (QWidget *form2 = offen[index(Fenster::Form2)])
-            z.legendentext = teil<QLabel>(form2, u"LabelSymbol"_qs)->text();
+            z.legendentext = teil<QLabel>(form2, u"LabelSymbol"_s)->text();
         return z;
     }
 
@@ -290,7 +292,7 @@ QString aufzaehlung(const QList<Aktion> &aktionen)
 {
     QString text;
     for (qsizetype i = 0; i < aktionen.size(); ++i)
-        text += u"    %1. %2\n"_qs.arg(i + 1).arg(beschreibe(aktionen[i]));
+        text += u"    %1. %2\n"_s.arg(i + 1).arg(beschreibe(aktionen[i]));
     return text;
 }
 

@@ -6,27 +6,28 @@
 #include <algorithm>
 #include <variant>
 
+using namespace Qt::StringLiterals;
+
 namespace robustheit {
 
 namespace namen {
 
-const std::array<QString, 6> feldtexte{u"Label1"_qs,        u"LabelTel"_qs,
-                                       u"LabelFax"_qs,      u"LabelLiegeplatz"_qs,
-                                       u"LabelTiefgang"_qs, u"LabelOffen"_qs};
+const std::array<QString, 6> feldtexte{u"Label1"_s,          u"LabelTel"_s,      u"LabelFax"_s,
+                                       u"LabelLiegeplatz"_s, u"LabelTiefgang"_s, u"LabelOffen"_s};
 
 const std::array<QString, 15> piktogramme{
-    u"ImageWerkstatt"_qs, u"ImageWasser"_qs, u"ImageStrom"_qs,  u"ImageRest"_qs, u"ImageKaffee"_qs,
-    u"ImageLeben"_qs,     u"ImageWC"_qs,     u"ImageDusche"_qs, u"ImagePark"_qs, u"ImageWasch"_qs,
-    u"ImageWetter"_qs,    u"ImageTank"_qs,   u"ImageKran"_qs,   u"ImageSlip"_qs, u"ImageACI"_qs};
+    u"ImageWerkstatt"_s, u"ImageWasser"_s, u"ImageStrom"_s,  u"ImageRest"_s, u"ImageKaffee"_s,
+    u"ImageLeben"_s,     u"ImageWC"_s,     u"ImageDusche"_s, u"ImagePark"_s, u"ImageWasch"_s,
+    u"ImageWetter"_s,    u"ImageTank"_s,   u"ImageKran"_s,   u"ImageSlip"_s, u"ImageACI"_s};
 
 } // namespace namen
 
 namespace {
 
 // Until a harbour is selected, the detail labels show their headings.
-const std::array<QString, 6> ueberschriften{u"Koordinaten"_qs,      u"Telefon"_qs,
-                                            u"Telefax"_qs,          u"Liegeplatzkapazität"_qs,
-                                            u"max. Wassertiefe"_qs, u"Öffnungszeiten"_qs};
+const std::array<QString, 6> ueberschriften{u"Koordinaten"_s,      u"Telefon"_s,
+                                            u"Telefax"_s,          u"Liegeplatzkapazität"_s,
+                                            u"max. Wassertiefe"_s, u"Öffnungszeiten"_s};
 
 using Symbolschluessel = std::variant<Infrastruktur, Feldsymbol>;
 
@@ -37,25 +38,16 @@ struct Legendenpiktogramm {
 
 // The legend's pictograms and the symbol each one explains.
 const Legendenpiktogramm legendenpiktogramme[] = {
-    {u"imgLiegeplatz"_qs, Feldsymbol::Liegeplatz},
-    {u"imgOeffnungszeit"_qs, Feldsymbol::Offen},
-    {u"imgTelefon"_qs, Feldsymbol::Telefon},
-    {u"imgFax"_qs, Feldsymbol::Fax},
-    {u"imgParkplatz"_qs, Infrastruktur::Park},
-    {u"imgWC"_qs, Infrastruktur::WC},
-    {u"imgDusche"_qs, Infrastruktur::Dusche},
-    {u"imgTiefgang"_qs, Feldsymbol::Tiefgang},
-    {u"imgRestaurant"_qs, Infrastruktur::Rest},
-    {u"imgKaffee"_qs, Infrastruktur::Kaffee},
-    {u"imgLebensmittel"_qs, Infrastruktur::Leben},
-    {u"imgWasseranschluss"_qs, Infrastruktur::Wasser},
-    {u"imgStrom"_qs, Infrastruktur::Strom},
-    {u"imgTankstelle"_qs, Infrastruktur::Tank},
-    {u"imgWaescherei"_qs, Infrastruktur::Wasch},
-    {u"imgWetter"_qs, Infrastruktur::Wetter},
-    {u"imgKran"_qs, Infrastruktur::Kran},
-    {u"imgSlipstelle"_qs, Infrastruktur::Slip},
-    {u"imgWerkstatt"_qs, Infrastruktur::Werkstatt},
+    {u"imgLiegeplatz"_s, Feldsymbol::Liegeplatz},  {u"imgOeffnungszeit"_s, Feldsymbol::Offen},
+    {u"imgTelefon"_s, Feldsymbol::Telefon},        {u"imgFax"_s, Feldsymbol::Fax},
+    {u"imgParkplatz"_s, Infrastruktur::Park},      {u"imgWC"_s, Infrastruktur::WC},
+    {u"imgDusche"_s, Infrastruktur::Dusche},       {u"imgTiefgang"_s, Feldsymbol::Tiefgang},
+    {u"imgRestaurant"_s, Infrastruktur::Rest},     {u"imgKaffee"_s, Infrastruktur::Kaffee},
+    {u"imgLebensmittel"_s, Infrastruktur::Leben},  {u"imgWasseranschluss"_s, Infrastruktur::Wasser},
+    {u"imgStrom"_s, Infrastruktur::Strom},         {u"imgTankstelle"_s, Infrastruktur::Tank},
+    {u"imgWaescherei"_s, Infrastruktur::Wasch},    {u"imgWetter"_s, Infrastruktur::Wetter},
+    {u"imgKran"_s, Infrastruktur::Kran},           {u"imgSlipstelle"_s, Infrastruktur::Slip},
+    {u"imgWerkstatt"_s, Infrastruktur::Werkstatt},
 };
 
 // The controls that take the focus, in tab order.
@@ -63,11 +55,11 @@ QStringList tabreihe(Fenster f)
 {
     switch (f) {
     case Fenster::Form1:
-        return {u"List1"_qs, u"Command1"_qs, u"Command2"_qs};
+        return {u"List1"_s, u"Command1"_s, u"Command2"_s};
     case Fenster::Form2:
-        return {u"Command1"_qs};
+        return {u"Command1"_s};
     case Fenster::Dialog:
-        return {u"OKButton"_qs, u"AbbrechenButton"_qs};
+        return {u"OKButton"_s, u"AbbrechenButton"_s};
     }
     Q_UNREACHABLE();
 }
@@ -79,11 +71,9 @@ struct Mnemonic {
 };
 
 const Mnemonic mnemonics[] = {
-    {Fenster::Form1, Qt::Key_L, u"Command1"_qs},
-    {Fenster::Form1, Qt::Key_E, u"Command2"_qs},
-    {Fenster::Form2, Qt::Key_E, u"Command1"_qs},
-    {Fenster::Dialog, Qt::Key_E, u"OKButton"_qs},
-    {Fenster::Dialog, Qt::Key_B, u"AbbrechenButton"_qs},
+    {Fenster::Form1, Qt::Key_L, u"Command1"_s},         {Fenster::Form1, Qt::Key_E, u"Command2"_s},
+    {Fenster::Form2, Qt::Key_E, u"Command1"_s},         {Fenster::Dialog, Qt::Key_E, u"OKButton"_s},
+    {Fenster::Dialog, Qt::Key_B, u"AbbrechenButton"_s},
 };
 
 QString bedeutung(const QString &piktogramm)
@@ -120,37 +110,37 @@ QStringList unterschiede(const Zustand &erwartet, const Zustand &gesehen)
     QStringList zeilen;
     const auto vergleiche = [&](const QString &was, const auto &e, const auto &g) {
         if (e != g)
-            zeilen.append(u"%1: expected %2, found %3"_qs.arg(was, text(e), text(g)));
+            zeilen.append(u"%1: expected %2, found %3"_s.arg(was, text(e), text(g)));
     };
-    vergleiche(u"calls of the end action"_qs, erwartet.beendet, gesehen.beendet);
-    vergleiche(u"last window closed"_qs, erwartet.letztesFensterZu, gesehen.letztesFensterZu);
+    vergleiche(u"calls of the end action"_s, erwartet.beendet, gesehen.beendet);
+    vergleiche(u"last window closed"_s, erwartet.letztesFensterZu, gesehen.letztesFensterZu);
     for (Fenster f : alleFenster) {
-        vergleiche(name(f) + u" windows"_qs, erwartet.fenster[index(f)], gesehen.fenster[index(f)]);
-        vergleiche(name(f) + u" windows shown"_qs, erwartet.sichtbar[index(f)],
+        vergleiche(name(f) + u" windows"_s, erwartet.fenster[index(f)], gesehen.fenster[index(f)]);
+        vergleiche(name(f) + u" windows shown"_s, erwartet.sichtbar[index(f)],
                    gesehen.sichtbar[index(f)]);
     }
-    vergleiche(u"active window"_qs, erwartet.aktiv, gesehen.aktiv);
+    vergleiche(u"active window"_s, erwartet.aktiv, gesehen.aktiv);
 
     const auto offen = [&](Fenster f) {
         return erwartet.sichtbar[index(f)] == 1 && gesehen.sichtbar[index(f)] == 1;
     };
     for (Fenster f : alleFenster) {
         if (offen(f))
-            vergleiche(name(f) + u" focus"_qs, erwartet.fokus[index(f)], gesehen.fokus[index(f)]);
+            vergleiche(name(f) + u" focus"_s, erwartet.fokus[index(f)], gesehen.fokus[index(f)]);
     }
     if (offen(Fenster::Form1)) {
-        vergleiche(u"List1 selection"_qs, erwartet.auswahl, gesehen.auswahl);
-        vergleiche(u"List1 current row"_qs, erwartet.aktuelleZeile, gesehen.aktuelleZeile);
+        vergleiche(u"List1 selection"_s, erwartet.auswahl, gesehen.auswahl);
+        vergleiche(u"List1 current row"_s, erwartet.aktuelleZeile, gesehen.aktuelleZeile);
         for (std::size_t i = 0; i < erwartet.texte.size(); ++i)
             vergleiche(namen::feldtexte[i], erwartet.texte[i], gesehen.texte[i]);
         for (std::size_t i = 0; i < erwartet.piktogramme.size(); ++i) {
-            const auto sichtbar = [](bool s) { return s ? u"shown"_qs : u"hidden"_qs; };
+            const auto sichtbar = [](bool s) { return s ? u"shown"_s : u"hidden"_s; };
             vergleiche(namen::piktogramme[i], sichtbar(erwartet.piktogramme[i]),
                        sichtbar(gesehen.piktogramme[i]));
         }
     }
     if (offen(Fenster::Form2))
-        vergleiche(u"LabelSymbol"_qs, erwartet.legendentext, gesehen.legendentext);
+        vergleiche(u"LabelSymbol"_s, erwartet.legendentext, gesehen.legendentext);
     return zeilen;
 }
 
@@ -159,7 +149,7 @@ Modell::Modell(int seite)
 {
     z.fenster[index(Fenster::Form1)] = z.sichtbar[index(Fenster::Form1)] = 1;
     z.texte = ueberschriften;
-    fokus(Fenster::Form1) = u"List1"_qs;
+    fokus(Fenster::Form1) = u"List1"_s;
     z.aktiv = name(Fenster::Form1);
 }
 
@@ -178,7 +168,7 @@ void Modell::wende(const Aktion &a)
         if (!offen(Fenster::Form1))
             return;
         z.aktiv = name(Fenster::Form1);
-        fokus(Fenster::Form1) = u"List1"_qs;
+        fokus(Fenster::Form1) = u"List1"_s;
         // Ctrl+click on the selected entry would deselect it, which the list does not allow.
         if (!(a.zusatz & Qt::ControlModifier) || z.aktuelleZeile != a.zeile)
             waehle(a.zeile);
@@ -344,9 +334,9 @@ void Modell::oeffne(Fenster f)
         z.fenster[index(f)] = z.sichtbar[index(f)] = 1;
         if (f == Fenster::Form2) {
             z.legendentext.clear();
-            fokus(f) = u"Command1"_qs;
+            fokus(f) = u"Command1"_s;
         } else {
-            fokus(f) = u"OKButton"_qs;
+            fokus(f) = u"OKButton"_s;
         }
     }
     z.aktiv = name(f);

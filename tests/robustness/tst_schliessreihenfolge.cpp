@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace robustheit;
 
 namespace {
@@ -20,29 +22,29 @@ struct Schritt {
 QList<Schritt> oeffnen(Fenster f)
 {
     if (f == Fenster::Form2)
-        return {{u"Legende öffnen"_qs, {Aktion::klick(Fenster::Form1, u"Command1"_qs)}}};
-    return {{u"Dialog öffnen"_qs, {Aktion::klick(Fenster::Form1, u"Command2"_qs)}}};
+        return {{u"Legende öffnen"_s, {Aktion::klick(Fenster::Form1, u"Command1"_s)}}};
+    return {{u"Dialog öffnen"_s, {Aktion::klick(Fenster::Form1, u"Command2"_s)}}};
 }
 
 QList<Schritt> schliessen(Fenster f)
 {
     switch (f) {
     case Fenster::Form1:
-        return {{u"Form1 Schließfeld"_qs, {Aktion::schliesse(Fenster::Form1)}}};
+        return {{u"Form1 Schließfeld"_s, {Aktion::schliesse(Fenster::Form1)}}};
     case Fenster::Form2:
         return {
-            {u"Legende Schließfeld"_qs, {Aktion::schliesse(Fenster::Form2)}},
-            {u"Legende be&enden"_qs, {Aktion::klick(Fenster::Form2, u"Command1"_qs)}},
+            {u"Legende Schließfeld"_s, {Aktion::schliesse(Fenster::Form2)}},
+            {u"Legende be&enden"_s, {Aktion::klick(Fenster::Form2, u"Command1"_s)}},
             // The button has the focus; the window is brought to the front first.
-            {u"Legende Enter"_qs,
+            {u"Legende Enter"_s,
              {Aktion::nachVorn(Fenster::Form2), Aktion::drueck(Qt::Key_Return)}},
         };
     case Fenster::Dialog:
         return {
-            {u"Dialog Schließfeld"_qs, {Aktion::schliesse(Fenster::Dialog)}},
-            {u"A&bbrechen"_qs, {Aktion::klick(Fenster::Dialog, u"AbbrechenButton"_qs)}},
+            {u"Dialog Schließfeld"_s, {Aktion::schliesse(Fenster::Dialog)}},
+            {u"A&bbrechen"_s, {Aktion::klick(Fenster::Dialog, u"AbbrechenButton"_s)}},
             // "B&eenden" has the focus; Tab moves it to "A&bbrechen".
-            {u"Dialog Tab und Leertaste"_qs,
+            {u"Dialog Tab und Leertaste"_s,
              {Aktion::nachVorn(Fenster::Dialog), Aktion::drueck(Qt::Key_Tab),
               Aktion::drueck(Qt::Key_Space)}},
         };
@@ -59,7 +61,7 @@ void setzeFort(std::array<Stand, 3> stand, const QString &name, const QList<Akti
         auto danach = stand;
         if (f)
             danach[index(*f)] = neu;
-        const QString zeile = name.isEmpty() ? s.name : name + u", "_qs + s.name;
+        const QString zeile = name.isEmpty() ? s.name : name + u", "_s + s.name;
         const QList<Aktion> aktionen = bisher + s.aktionen;
         const bool ende = !f || std::none_of(danach.begin(), danach.end(),
                                              [](Stand st) { return st == Stand::Offen; });
@@ -82,7 +84,7 @@ void setzeFort(std::array<Stand, 3> stand, const QString &name, const QList<Akti
         }
     }
     if (stand[index(Fenster::Dialog)] == Stand::Offen)
-        weiter({u"B&eenden"_qs, {Aktion::klick(Fenster::Dialog, u"OKButton"_qs)}}, {}, {});
+        weiter({u"B&eenden"_s, {Aktion::klick(Fenster::Dialog, u"OKButton"_s)}}, {}, {});
 }
 
 } // namespace
@@ -104,9 +106,9 @@ private slots:
         QFETCH(QList<Aktion>, aktionen);
         const Ergebnis e = spiele(aktionen);
         if (e.fehler)
-            QFAIL(qPrintable(u"The program departs from the model after\n"_qs +
+            QFAIL(qPrintable(u"The program departs from the model after\n"_s +
                              aufzaehlung(aktionen.first(e.fehler->nachAktionen)) +
-                             u"namely:\n    "_qs + e.fehler->unterschiede.join(u"\n    ")));
+                             u"namely:\n    "_s + e.fehler->unterschiede.join(u"\n    ")));
         // The program ended once, after the last step, and not before.
         QCOMPARE(e.enden, QList<qsizetype>{aktionen.size()});
     }

@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace robustheit;
 
 namespace {
@@ -63,22 +65,22 @@ constexpr std::pair<Vorhaben, int> gewichte[] = {
 
 // Controls whose click changes nothing but the active window.
 const QStringList stilleSteuerelemente[] = {
-    {u"Label1"_qs,      u"Label2"_qs,          u"Label3"_qs,          u"Label4"_qs,
-     u"LabelTel"_qs,    u"LabelFax"_qs,        u"LabelLiegeplatz"_qs, u"LabelTiefgang"_qs,
-     u"LabelOffen"_qs,  u"Frame1"_qs,          u"Frame2"_qs,          u"Image1"_qs,
-     u"ImageACI"_qs,    u"ImageWerkstatt"_qs,  u"ImageWasser"_qs,     u"ImageStrom"_qs,
-     u"ImageRest"_qs,   u"ImageKaffee"_qs,     u"ImageLeben"_qs,      u"ImageWC"_qs,
-     u"ImageDusche"_qs, u"ImagePark"_qs,       u"ImageWasch"_qs,      u"ImageWetter"_qs,
-     u"ImageTank"_qs,   u"ImageKran"_qs,       u"ImageSlip"_qs,       u"ImageTelefon"_qs,
-     u"ImageFax"_qs,    u"ImageLiegeplatz"_qs, u"ImageTiefgang"_qs,   u"ImageOffen"_qs},
-    {u"Image1"_qs, u"Label1"_qs, u"Frame1"_qs, u"LabelSymbol"_qs},
-    {u"Label1"_qs},
+    {u"Label1"_s,      u"Label2"_s,          u"Label3"_s,          u"Label4"_s,
+     u"LabelTel"_s,    u"LabelFax"_s,        u"LabelLiegeplatz"_s, u"LabelTiefgang"_s,
+     u"LabelOffen"_s,  u"Frame1"_s,          u"Frame2"_s,          u"Image1"_s,
+     u"ImageACI"_s,    u"ImageWerkstatt"_s,  u"ImageWasser"_s,     u"ImageStrom"_s,
+     u"ImageRest"_s,   u"ImageKaffee"_s,     u"ImageLeben"_s,      u"ImageWC"_s,
+     u"ImageDusche"_s, u"ImagePark"_s,       u"ImageWasch"_s,      u"ImageWetter"_s,
+     u"ImageTank"_s,   u"ImageKran"_s,       u"ImageSlip"_s,       u"ImageTelefon"_s,
+     u"ImageFax"_s,    u"ImageLiegeplatz"_s, u"ImageTiefgang"_s,   u"ImageOffen"_s},
+    {u"Image1"_s, u"Label1"_s, u"Frame1"_s, u"LabelSymbol"_s},
+    {u"Label1"_s},
 };
 
 const QStringList knoepfe[] = {
-    {u"Command1"_qs, u"Command2"_qs},
-    {u"Command1"_qs},
-    {u"AbbrechenButton"_qs, u"OKButton"_qs},
+    {u"Command1"_s, u"Command2"_s},
+    {u"Command1"_s},
+    {u"AbbrechenButton"_s, u"OKButton"_s},
 };
 
 class Generator {
@@ -268,7 +270,7 @@ QString meldung(const QString &ausgabe)
     const QStringList zeilen = ausgabe.split(u'\n', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         if (zeilen[i].startsWith(u"FAIL!")) {
-            QStringList text{zeilen[i].section(u") "_qs, 1)};
+            QStringList text{zeilen[i].section(u") "_s, 1)};
             for (qsizetype j = i + 1; j < zeilen.size() && !zeilen[j].contains(u"Loc: ["); ++j)
                 text.append(zeilen[j].trimmed());
             return text.join(u"\n    ");
@@ -286,18 +288,18 @@ Kindlauf imKindprozess(const QString &variable, const QString &wert)
     if (!protokoll.open())
         qFatal("no temporary file");
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(u"VELTRANA_PROTOKOLL"_qs, protokoll.fileName());
+    umgebung.insert(u"VELTRANA_PROTOKOLL"_s, protokoll.fileName());
     umgebung.insert(variable, wert);
-    umgebung.insert(u"QTEST_DISABLE_STACK_DUMP"_qs, u"1"_qs);
+    umgebung.insert(u"QTEST_DISABLE_STACK_DUMP"_s, u"1"_s);
     QProcess prozess;
     prozess.setProcessEnvironment(umgebung);
     prozess.setProcessChannelMode(QProcess::MergedChannels);
-    prozess.start(QCoreApplication::applicationFilePath(), {u"zufallslauf"_qs});
+    prozess.start(QCoreApplication::applicationFilePath(), {u"zufallslauf"_s});
     const bool fertig = prozess.waitForFinished(10 * 60 * 1000);
     return {fertig && prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0,
             lies(protokoll),
             fertig ? meldung(QString::fromLocal8Bit(prozess.readAll()))
-                   : u"the process did not end"_qs};
+                   : u"the process did not end"_s};
 }
 
 Kindlauf spieleNach(const QList<Aktion> &folge)
@@ -308,7 +310,7 @@ Kindlauf spieleNach(const QList<Aktion> &folge)
     for (const Aktion &a : folge)
         schreibe(datei, a);
     datei.close();
-    return imKindprozess(u"VELTRANA_NACHSPIEL"_qs, datei.fileName());
+    return imKindprozess(u"VELTRANA_NACHSPIEL"_s, datei.fileName());
 }
 
 // Shortens a failing sequence: drops ever smaller blocks of actions as long as what remains still
@@ -370,7 +372,7 @@ void spieleMitProtokoll(quint32 seed)
         return a;
     });
     if (e.fehler)
-        QFAIL(qPrintable(u"the program departs from the model:\n    "_qs +
+        QFAIL(qPrintable(u"the program departs from the model:\n    "_s +
                          e.fehler->unterschiede.join(u"\n    ")));
 }
 
@@ -410,7 +412,7 @@ private slots:
             spieleMitProtokoll(seed);
             return;
         }
-        const Kindlauf lauf = imKindprozess(u"VELTRANA_SEED"_qs, QString::number(seed));
+        const Kindlauf lauf = imKindprozess(u"VELTRANA_SEED"_s, QString::number(seed));
         if (lauf.bestanden) {
             const qsizetype erwartet = qEnvironmentVariableIsSet("VELTRANA_NACHSPIEL")
                                            ? lauf.getan.size()
@@ -423,7 +425,7 @@ private slots:
         QFAIL(
             qPrintable(u"Seed %1 fails after %2 actions:\n    %3\n"
                        u"Shortened to %4 actions from the program's start:\n%5"
-                       u"which give:\n    %6\nRepeat with VELTRANA_SEED=%1."_qs.arg(
+                       u"which give:\n    %6\nRepeat with VELTRANA_SEED=%1."_s.arg(
                            QString::number(seed), QString::number(lauf.getan.size()), lauf.meldung,
                            QString::number(folge.size()), aufzaehlung(folge), kurzeMeldung)));
     }

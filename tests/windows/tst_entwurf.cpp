@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace fenstertest;
 
 namespace {
@@ -34,10 +36,10 @@ QString beschriftung(const QWidget *w)
 // same metrics that the set-up installs.
 QString gezeigteSchrift(bool serif)
 {
-    const QString entworfen = serif ? u"Times New Roman"_qs : u"MS Sans Serif"_qs;
+    const QString entworfen = serif ? u"Times New Roman"_s : u"MS Sans Serif"_s;
     if (QFontDatabase::families().contains(entworfen))
         return entworfen;
-    return serif ? u"Liberation Serif"_qs : u"Liberation Sans"_qs;
+    return serif ? u"Liberation Serif"_s : u"Liberation Sans"_s;
 }
 
 const QColor blau(0, 0, 192);
