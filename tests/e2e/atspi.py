@@ -9,7 +9,8 @@
   atspi.py lausche EREIGNIS...  prints each event of these types as a line of JSON, with its
                                 source's role and name, until it is ended; "bereit" once listening
 
-The program is found by its application name among the desktop's applications.
+The program is found by its application name among the desktop's applications. A role is given
+as the value of libatspi's role enum (AtspiRole), which is fixed, while its names are not.
 """
 import json
 import sys
@@ -29,6 +30,10 @@ def anwendung(programm):
     sys.exit(f"{programm} ist nicht unter den Anwendungen")
 
 
+def rolle(knoten):
+    return int(knoten.get_role())
+
+
 def aktionen(knoten):
     if "Action" not in knoten.get_interfaces():
         return []
@@ -42,7 +47,7 @@ def knoten_als_json(knoten):
         beziehungen.setdefault(b.get_relation_type().value_nick, []).extend(ziele)
     zustaende = knoten.get_state_set()
     return {
-        "rolle": knoten.get_role_name(),
+        "rolle": rolle(knoten),
         "name": knoten.get_name(),
         "beschreibung": knoten.get_description(),
         "zustaende": [s.value_nick for s in zustaende.get_states()],
@@ -53,12 +58,12 @@ def knoten_als_json(knoten):
     }
 
 
-def finde(knoten, name, rolle, aktion):
-    if knoten.get_name() == name and knoten.get_role_name() == rolle \
+def finde(knoten, name, gesucht, aktion):
+    if knoten.get_name() == name and rolle(knoten) == gesucht \
             and aktion in aktionen(knoten):
         return knoten
     for i in range(knoten.get_child_count()):
-        gefunden = finde(knoten.get_child_at_index(i), name, rolle, aktion)
+        gefunden = finde(knoten.get_child_at_index(i), name, gesucht, aktion)
         if gefunden is not None:
             return gefunden
     return None
@@ -66,7 +71,7 @@ def finde(knoten, name, rolle, aktion):
 
 def lausche(ereignisse):
     def melde(e):
-        print(json.dumps({"typ": e.type, "rolle": e.source.get_role_name(),
+        print(json.dumps({"typ": e.type, "rolle": rolle(e.source),
                           "name": e.source.get_name(), "detail1": e.detail1},
                          ensure_ascii=False), flush=True)
 
@@ -81,10 +86,10 @@ def main(befehl, *argumente):
     if befehl == "baum":
         print(json.dumps(knoten_als_json(anwendung(argumente[0])), ensure_ascii=False))
     elif befehl == "druecke":
-        programm, name, rolle, aktion = argumente
-        knoten = finde(anwendung(programm), name, rolle, aktion)
+        programm, name, gesucht, aktion = argumente
+        knoten = finde(anwendung(programm), name, int(gesucht), aktion)
         if knoten is None:
-            sys.exit(f"kein {rolle} {name} mit der Aktion {aktion}")
+            sys.exit(f"keine Rolle {gesucht} {name} mit der Aktion {aktion}")
         knoten.do_action(aktionen(knoten).index(aktion))
     elif befehl == "lausche":
         lausche(argumente)

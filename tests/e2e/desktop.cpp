@@ -117,22 +117,27 @@ QString Desktop::schalteZugaenglichkeitEin()
     m_dienste = m_prozesse.size();
     // Asked before the launcher owns its name, the session bus would start another one, without
     // this environment.
-    const auto frage = [&](const QString &ziel, const QString &pfad, const QString &methode,
-                           const QStringList &argumente) {
-        return werkzeug("gdbus", QStringList{"call", "--session", "--dest", ziel, "--object-path",
-                                             pfad, "--method", methode} +
-                                     argumente)
-            .trimmed();
-    };
     if (!warteBis([&] {
-            return frage("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                         "org.freedesktop.DBus.NameHasOwner", {"org.a11y.Bus"}) == "(true,)";
+            return frageBus("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", {"org.a11y.Bus"}) == "(true,)";
         }))
         return "at-spi-bus-launcher startet nicht: " + bus.readAllStandardError();
-    if (frage("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
-              {"org.a11y.Status", "IsEnabled"}) != "(<true>,)")
-        return "der Bus für Hilfsmittel ist nicht eingeschaltet";
     return {};
+}
+
+bool Desktop::zugaenglichkeitAn() const
+{
+    return frageBus("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                    {"org.a11y.Status", "IsEnabled"}) == "(<true>,)";
+}
+
+QString Desktop::frageBus(const QString &ziel, const QString &pfad, const QString &methode,
+                          const QStringList &argumente) const
+{
+    return werkzeug("gdbus", QStringList{"call", "--session", "--dest", ziel, "--object-path", pfad,
+                                         "--method", methode} +
+                                 argumente)
+        .trimmed();
 }
 
 QProcess &Desktop::starte(const QString &programm, const QStringList &argumente)

@@ -37,8 +37,12 @@ public:
 
     // Switches assistive technology on for the clients to come, as a user does: the desktop
     // setting that the accessibility bus launcher follows, which is started with it. Call it before
-    // any client. Empty once the bus reports itself enabled, else what failed.
+    // any client. Empty once the launcher is on the session bus, else what failed.
     QString schalteZugaenglichkeitEin();
+    // Whether the accessibility bus tells programs that assistive technology is in use. Up to
+    // at-spi2-core 2.56 the desktop setting says so; since, an assistive technology listening for
+    // events does, and the setting no longer counts.
+    bool zugaenglichkeitAn() const;
 
     // Starts a client of this desktop with an environment built from scratch: the X display, the
     // session bus and a fresh, empty home folder, nothing inherited from the caller.
@@ -98,6 +102,9 @@ public:
 private:
     // Runs a helper tool against this display and returns its standard output.
     QString werkzeug(const QString &programm, const QStringList &argumente) const;
+    // Calls a method on the session bus and returns its answer as gdbus prints it.
+    QString frageBus(const QString &ziel, const QString &pfad, const QString &methode,
+                     const QStringList &argumente) const;
     QProcess &kind(const QString &programm, const QStringList &argumente);
     void richteEin();
 

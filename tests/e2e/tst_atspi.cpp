@@ -43,6 +43,11 @@ namespace {
 const QString python = QStringLiteral("/usr/bin/python3");
 const QString klient = QStringLiteral(ATSPI_KLIENT);
 
+// Roles by their value in libatspi's role enum (AtspiRole), which is fixed; their names are not:
+// 43 is printed "push button" up to libatspi 2.46 and "button" since, and its name in the enum
+// changed with it.
+enum Rolle { Dialog = 16, Frame = 23, Image = 27, Label = 29, Listeneintrag = 32, Knopf = 43 };
+
 // The nodes under `wurzel`, itself included, in the order of the tree.
 QList<QJsonObject> knoten(const QJsonObject &wurzel)
 {
@@ -53,7 +58,7 @@ QList<QJsonObject> knoten(const QJsonObject &wurzel)
 }
 
 // The first node of that role and name; an empty object when there is none.
-QJsonObject finde(const QJsonObject &wurzel, const QString &rolle, const QString &name)
+QJsonObject finde(const QJsonObject &wurzel, Rolle rolle, const QString &name)
 {
     for (const QJsonObject &k : knoten(wurzel)) {
         if (k["rolle"] == rolle && k["name"] == name)
@@ -74,7 +79,7 @@ QStringList liste(const QJsonValue &wert)
 QJsonObject beschrifteterText(const QJsonObject &wurzel, const QString &beschriftung)
 {
     for (const QJsonObject &k : knoten(wurzel)) {
-        if (k["rolle"] == "label" &&
+        if (k["rolle"] == Label &&
             liste(k["beziehungen"]["labelled-by"]) == QStringList{beschriftung})
             return k;
     }
@@ -117,11 +122,13 @@ void TestAtspi::init()
     QVERIFY2(Desktop::warteBis([&] { return m_lauscher->canReadLine(); }) &&
                  m_lauscher->readLine() == "bereit\n",
              m_lauscher->readAllStandardError());
+    QVERIFY2(Desktop::warteBis([&] { return m_desktop.zugaenglichkeitAn(); }),
+             "der Bus für Hilfsmittel ist nicht eingeschaltet");
     m_desktop.starte(programm);
     QVERIFY2(warteAufHauptfenster(m_desktop), "das Hauptfenster erscheint nicht");
-    QVERIFY2(warteAufBaum(
-                 [](const QJsonObject &b) { return !finde(b, "frame", hauptfenster).isEmpty(); }),
-             "das Hauptfenster erscheint nicht im Baum");
+    QVERIFY2(
+        warteAufBaum([](const QJsonObject &b) { return !finde(b, Frame, hauptfenster).isEmpty(); }),
+        "das Hauptfenster erscheint nicht im Baum");
 }
 
 void TestAtspi::cleanup() { m_desktop.beendeKlienten(); }
@@ -156,14 +163,12 @@ QList<QJsonObject> TestAtspi::ereignisse()
 void TestAtspi::fenster_data()
 {
     QTest::addColumn<QString>("titel");
-    QTest::addColumn<QString>("rolle");
+    QTest::addColumn<Rolle>("rolle");
     QTest::addColumn<QString>("fokus"); // the button that has the focus, if any
 
-    QTest::newRow("Hauptfenster") << hauptfenster << "frame" << QString();
-    QTest::newRow("Legende") << veltrana::legende << "frame"
-                             << "Legende beenden";
-    QTest::newRow("Dialog") << dialog << "dialog"
-                            << "Beenden";
+    QTest::newRow("Hauptfenster") << hauptfenster << Frame << QString();
+    QTest::newRow("Legende") << veltrana::legende << Frame << "Legende beenden";
+    QTest::newRow("Dialog") << dialog << Dialog << "Beenden";
 }
 
 // Each window is reported with its role and title; the dialog holds its farewell text as a label,
@@ -171,21 +176,22 @@ void TestAtspi::fenster_data()
 void TestAtspi::fenster()
 {
     QFETCH(QString, titel);
-    QFETCH(QString, rolle);
+    QFETCH(Rolle, rolle);
     QFETCH(QString, fokus);
 
     if (titel != hauptfenster)
         QVERIFY2(oeffne(m_desktop, titel), "das Fenster öffnet sich nicht");
-    QVERIFY2(warteAufBaum([&](const QJsonObject &b) {
-                 const QJsonObject f = finde(b, rolle, titel);
-                 return !f.isEmpty() && hat(f, "active");
-             }),
-             qPrintable(titel + " ist kein aktives Fenster mit der Rolle " + rolle));
+    QVERIFY2(
+        warteAufBaum([&](const QJsonObject &b) {
+            const QJsonObject f = finde(b, rolle, titel);
+            return !f.isEmpty() && hat(f, "active");
+        }),
+        qPrintable(titel + " ist kein aktives Fenster mit der Rolle " + QString::number(rolle)));
     const QJsonObject f = finde(m_baum, rolle, titel);
     if (!fokus.isEmpty())
-        QVERIFY(hat(finde(f, "push button", fokus), "focused"));
+        QVERIFY(hat(finde(f, Knopf, fokus), "focused"));
     if (titel == dialog) {
-        const QJsonObject text = finde(f, "label", abschiedstext);
+        const QJsonObject text = finde(f, Label, abschiedstext);
         QVERIFY2(!text.isEmpty(), "der Abschiedstext fehlt");
         QVERIFY(hat(text, "showing"));
     }
@@ -213,7 +219,7 @@ void TestAtspi::auswahl()
     const auto zeile = Hafenkatalog::namen().indexOf(hafen);
     m_desktop.tasten(QStringList(zeile + 1, "Down"));
     QVERIFY2(warteAufBaum([&](const QJsonObject &b) {
-                 return hat(finde(b, "list item", hafen), "selected") &&
+                 return hat(finde(b, Listeneintrag, hafen), "selected") &&
                         beschrifteterText(b, felder[1].beschriftung)["name"] == h->Tel.toString();
              }),
              "die Auswahl kommt im Baum nicht an");
@@ -229,14 +235,14 @@ void TestAtspi::auswahl()
         if (h->bietet(k))
             ansage << symbol(k).tooltip.toString();
     }
-    const QJsonObject eintrag = finde(m_baum, "list item", hafen);
+    const QJsonObject eintrag = finde(m_baum, Listeneintrag, hafen);
     QCOMPARE(eintrag["beschreibung"].toString(), ansage.join(", "));
 
     QStringList namen, ausgewaehlt, fokus;
     QVERIFY(Desktop::warteBis([&] {
         for (const QJsonObject &e : ereignisse()) {
             const QString typ = e["typ"].toString();
-            if (typ == "object:property-change:accessible-name" && e["rolle"] == "label")
+            if (typ == "object:property-change:accessible-name" && e["rolle"] == Label)
                 namen << e["name"].toString();
             else if (typ == "object:state-changed:selected" && e["detail1"] == 1)
                 ausgewaehlt << e["name"].toString();
@@ -257,19 +263,20 @@ void TestAtspi::bedeutung()
 {
     QVERIFY(oeffne(m_desktop, veltrana::legende));
     QVERIFY(warteAufBaum(
-        [](const QJsonObject &b) { return !finde(b, "frame", veltrana::legende).isEmpty(); }));
+        [](const QJsonObject &b) { return !finde(b, Frame, veltrana::legende).isEmpty(); }));
     const auto druckbar = [&](const QString &fenster) {
         qsizetype anzahl = 0;
-        for (const QJsonObject &k : knoten(finde(m_baum, "frame", fenster)))
-            anzahl += k["rolle"] == "image" && liste(k["aktionen"]).contains("Press");
+        for (const QJsonObject &k : knoten(finde(m_baum, Frame, fenster)))
+            anzahl += k["rolle"] == Image && liste(k["aktionen"]).contains("Press");
         return anzahl;
     };
     QCOMPARE(druckbar(veltrana::legende), 19);
     QCOMPARE(druckbar(hauptfenster), 0);
 
     for (const Symbol &s : {symbol(Feldsymbol::Liegeplatz), symbol(Infrastruktur::Werkstatt)}) {
-        QProcess &druck = m_desktop.starte(
-            python, {klient, "druecke", "veltrana", s.tooltip.toString(), "image", "Press"});
+        QProcess &druck =
+            m_desktop.starte(python, {klient, "druecke", "veltrana", s.tooltip.toString(),
+                                      QString::number(Image), "Press"});
         QVERIFY2(druck.waitForFinished(30000) && druck.exitCode() == 0,
                  druck.readAllStandardError());
         const QString bedeutung = s.bedeutung.toString();
@@ -277,7 +284,7 @@ void TestAtspi::bedeutung()
                      return beschrifteterText(b, "Bedeutung")["name"] == bedeutung;
                  }),
                  qPrintable("die Bedeutung ist nicht " + bedeutung));
-        QVERIFY(hat(finde(m_baum, "push button", "Legende beenden"), "focused"));
+        QVERIFY(hat(finde(m_baum, Knopf, "Legende beenden"), "focused"));
         QVERIFY(Desktop::warteBis([&] {
             for (const QJsonObject &e : ereignisse()) {
                 if (e["typ"] == "object:property-change:accessible-name" && e["name"] == bedeutung)

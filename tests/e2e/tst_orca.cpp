@@ -57,10 +57,15 @@ void TestOrca::initTestCase()
                      "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"));
     QVERIFY(schreibe(".asoundrc", "pcm.!default { type null }\n"));
 
-    // Orca writes its debug output line by line only to a terminal, so it runs in one (script),
-    // with the debug output on the terminal.
-    m_orca = &m_desktop.starte("script", {"-qfec", "orca --debug-file=/dev/stdout", "/dev/null"});
+    // Orca writes its debug output line by line only to a terminal, so it runs in one, with the
+    // debug output on the terminal. Python's pty module makes the terminal: Orca needs Python
+    // anyway, while script(1) is no longer in every release's essential packages.
+    m_orca =
+        &m_desktop.starte("/usr/bin/python3", {"-c", "import pty, sys; pty.spawn(sys.argv[1:])",
+                                               "orca", "--debug-file=/dev/stdout"});
     QVERIFY2(warteAufGesagt("Screen reader on"), "Orca spricht nicht");
+    QVERIFY2(Desktop::warteBis([&] { return m_desktop.zugaenglichkeitAn(); }),
+             "der Bus für Hilfsmittel ist nicht eingeschaltet");
 }
 
 // Orca ends when asked; the speech-dispatcher it started ends a few seconds after it.
