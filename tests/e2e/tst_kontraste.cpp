@@ -2,8 +2,10 @@
 // Every text of the three windows reads well on the palettes a desktop hands the program, as
 // measured from the screen's pixels: Qt's own light palette, and through Qt's GTK theme the
 // palettes of Adwaita's dark style and of the HighContrast theme, named by the environment or, as
-// on GNOME, by XSETTINGS. On the light palette the coloured texts show exactly the designed
-// colours, on the dark one the same hues; the pictures stay as stored on every palette.
+// on GNOME, by XSETTINGS. The windows stand on the ground that the palette gives, as a Qt program
+// of its own (palettenfrage) is handed it on the same desktop, and whichever Qt release hands it
+// over. On the light palette the coloured texts show exactly the designed colours, on the dark one
+// the same hues; the pictures stay as stored on every palette.
 #include "bildsatz.h"
 #include "desktop.h"
 #include "textfarbe.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 using namespace veltrana;
@@ -90,6 +93,27 @@ Messung miss(const QImage &bild)
 
 QString farbe(QRgb f) { return QColor(f).name(); }
 
+// The palette a Qt program is handed on the desktop in that environment: a window's ground and
+// text, as palettenfrage prints them.
+struct Palette {
+    QRgb grund = 0, text = 0;
+};
+
+std::optional<Palette> frage(Desktop &desktop, const QProcessEnvironment &umgebung)
+{
+    QProcess &prozess = desktop.starte(PALETTENFRAGE, {}, umgebung);
+    if (!Desktop::warteBis([&] { return prozess.state() == QProcess::NotRunning; }) ||
+        prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0)
+        return std::nullopt;
+    const QStringList zeilen = QString::fromLatin1(prozess.readAllStandardOutput()).split('\n');
+    if (zeilen.size() != 3 || !zeilen[2].isEmpty())
+        return std::nullopt;
+    const QColor grund = QColor::fromString(zeilen[0]), text = QColor::fromString(zeilen[1]);
+    if (!grund.isValid() || !text.isValid())
+        return std::nullopt;
+    return Palette{grund.rgb(), text.rgb()};
+}
+
 // Serves the GTK theme's name as the desktop's XSETTINGS value Net/ThemeName, as GNOME's settings
 // daemon does; whether it is served.
 bool xsettings(Desktop &desktop, const QString &thema)
@@ -116,29 +140,28 @@ class TestKontraste : public QObject {
 private slots:
     void paletten_data()
     {
-        QTest::addColumn<QString>("weg");       // how the desktop names its GTK theme, if at all
-        QTest::addColumn<QString>("thema");     // the GTK theme's name
-        QTest::addColumn<QRgb>("fenstergrund"); // as the palette comes
-        QTest::addColumn<QString>("farben");    // of the coloured texts
-        QTest::newRow("hell") << QString() << QString() << qRgb(239, 239, 239) << "entworfen";
-        QTest::newRow("Adwaita dunkel, GTK_THEME")
-            << "GTK_THEME"
-            << "Adwaita:dark" << qRgb(50, 50, 50) << "Farbton";
+        QTest::addColumn<QString>("weg");    // how the desktop names its GTK theme, if at all
+        QTest::addColumn<QString>("thema");  // the GTK theme's name
+        QTest::addColumn<bool>("dunkel");    // whether the palette has light text on a dark ground
+        QTest::addColumn<QString>("farben"); // of the coloured texts
+        QTest::newRow("hell") << QString() << QString() << false << "entworfen";
+        QTest::newRow("Adwaita dunkel, GTK_THEME") << "GTK_THEME"
+                                                   << "Adwaita:dark" << true << "Farbton";
         QTest::newRow("Adwaita dunkel, GNOME") << "GNOME"
-                                               << "Adwaita-dark" << qRgb(50, 50, 50) << "Farbton";
-        // Qt 6.4's GTK theme hands programs under the HighContrast theme its light palette.
-        QTest::newRow("HighContrast, GTK_THEME")
-            << "GTK_THEME"
-            << "HighContrast" << qRgb(239, 239, 239) << "lesbar";
+                                               << "Adwaita-dark" << true << "Farbton";
+        // Under the HighContrast theme Qt's GTK theme hands programs a light palette: Qt's own or,
+        // in newer Qt releases, one taken from the theme.
+        QTest::newRow("HighContrast, GTK_THEME") << "GTK_THEME"
+                                                 << "HighContrast" << false << "lesbar";
         QTest::newRow("HighContrast, GNOME") << "GNOME"
-                                             << "HighContrast" << qRgb(239, 239, 239) << "lesbar";
+                                             << "HighContrast" << false << "lesbar";
     }
 
     void paletten()
     {
         QFETCH(QString, weg);
         QFETCH(QString, thema);
-        QFETCH(QRgb, fenstergrund);
+        QFETCH(bool, dunkel);
         QFETCH(QString, farben);
         Desktop desktop;
         QVERIFY2(desktop.fehler().isEmpty(), qPrintable(desktop.fehler()));
@@ -151,6 +174,17 @@ private slots:
             QVERIFY(xsettings(desktop, thema));
             umgebung.insert("XDG_CURRENT_DESKTOP", "GNOME");
         }
+        // What the desktop hands a Qt program here. A dark palette comes only where the theme
+        // took effect, so its light text shows that the theme's name reached Qt.
+        const std::optional<Palette> palette = frage(desktop, umgebung);
+        QVERIFY2(palette, "palettenfrage nennt keine Palette");
+        const QString gegeben =
+            QStringLiteral("Palette: %1 auf %2").arg(farbe(palette->text), farbe(palette->grund));
+        qInfo().noquote() << gegeben;
+        const QRgb schwarz = qRgb(0, 0, 0);
+        const bool helleSchrift =
+            kontrast(palette->text, schwarz) > kontrast(palette->grund, schwarz);
+        QVERIFY2(helleSchrift == dunkel, qPrintable(gegeben));
         QProcess &veltrana = desktop.starte(programm, {}, umgebung);
 
         const quint32 haupt = warteAufHauptfenster(desktop);
@@ -166,7 +200,7 @@ private slots:
         desktop.tasten({"Return"});
         QVERIFY(Desktop::warteBis([&] { return veltrana.state() == QProcess::NotRunning; }));
 
-        QCOMPARE(hauptbild.pixel(leereZelle.center()), fenstergrund);
+        QCOMPARE(farbe(hauptbild.pixel(leereZelle.center())), farbe(palette->grund));
 
         const std::pair<const QImage &, std::span<const Text>> fenster[] = {
             {hauptbild, hauptfenstertexte},

@@ -39,7 +39,13 @@ const QStringList aendern{
 struct Ort {
     QString pfad; // a folder ends in '/', anything else is one file or the stem of several
     const char *grund;
+    // In a folder that the X cursor libraries search, nothing but a cursor theme's look-up.
+    bool nurCursor = false;
 };
+
+// What the X cursor libraries (libXcursor, libxcb-cursor) look up in each folder of their search
+// path: a theme's description, which names the themes it inherits from, and its cursors by name.
+const QRegularExpression cursorsuche(R"(^[^/]+/(index\.theme|cursors/[^/]+)$)");
 
 // Where the program may read, and why. The home folder is new and empty for every run, so only
 // what the libraries look for there on any machine is listed for it.
@@ -62,9 +68,13 @@ QList<Ort> erlaubt(const QString &heim)
         {"/usr/local/share/fonts/", "fontconfig: the machine's own fonts, usually none"},
         {heim + "/.cache/fontconfig/", "fontconfig: the user's font cache"},
         {heim + "/.fontconfig/", "fontconfig: the user's font cache, old place"},
-        {"/usr/share/icons/", "the cursor theme"},
-        {"/usr/share/pixmaps/", "the cursor theme, old place"},
-        {heim + "/.icons/", "the user's cursor themes"},
+        // The cursor libraries' search path, in their order; not every release of them searches
+        // every folder.
+        {heim + "/.local/share/icons/", "the user's cursor themes", true},
+        {heim + "/.icons/", "the user's cursor themes, old place", true},
+        {"/usr/share/icons/", "the cursor theme", true},
+        {"/usr/share/pixmaps/", "the cursor theme, old place", true},
+        {"/usr/X11R6/lib/X11/icons/", "the cursor theme, X11R6's place, searched last", true},
         {"/usr/share/X11/", "X11: locale and compose tables"},
         {heim + "/.Xdefaults", "X11: the user's resources"},
         {"/usr/share/qt6/", "Qt: its logging rules"},
@@ -75,7 +85,9 @@ QList<Ort> erlaubt(const QString &heim)
 const Ort *fundort(const QList<Ort> &orte, const QString &pfad)
 {
     for (const Ort &ort : orte) {
-        if (ort.pfad.endsWith('/') ? (pfad + '/').startsWith(ort.pfad) : pfad.startsWith(ort.pfad))
+        const bool darin =
+            ort.pfad.endsWith('/') ? (pfad + '/').startsWith(ort.pfad) : pfad.startsWith(ort.pfad);
+        if (darin && (!ort.nurCursor || cursorsuche.match(pfad.mid(ort.pfad.size())).hasMatch()))
             return &ort;
     }
     return nullptr;
