@@ -248,9 +248,10 @@ void TestInstallation::desktopEintrag()
     QVERIFY(werte.value("Keywords[de]").contains(u"Kroatien;"));
 }
 
-// appstreamcli validates the metainfo pedantically without the network and notes only the
-// capital letter in the ID, which the desktop entry's name has too, and that Debian 12's version
-// does not yet know the <developer> element that later ones ask for. The metainfo names the
+// appstreamcli validates the metainfo pedantically without the network and finds neither errors
+// nor warnings; what it notes below them (the capital letter in the ID, which the desktop entry's
+// name has too; the <developer> element, unknown to AppStream 0.16, or developer_name beside it,
+// deprecated since 1.0) differs from one AppStream to the next. The metainfo names the
 // desktop entry it belongs to, the program it provides, the licences, the home page and the bug
 // tracker, and the release with its notes; its short texts are English with German translations,
 // none longer than software centres show.
@@ -258,10 +259,7 @@ void TestInstallation::metainfoDatei()
 {
     const Lauf lauf =
         fuehreAus("appstreamcli", {"validate", "--pedantic", "--no-net", pfad(metainfo)});
-    QVERIFY2(lauf.code == 0, qPrintable(lauf.ausgabe));
-    QCOMPARE(befunde(lauf.ausgabe, "EWIP"),
-             QStringList({"P: cid-contains-uppercase-letter", "I: unknown-tag"}));
-    QVERIFY2(lauf.ausgabe.contains(u"unknown-tag developer"), qPrintable(lauf.ausgabe));
+    QVERIFY2(lauf.code == 0 && befunde(lauf.ausgabe, "EW").isEmpty(), qPrintable(lauf.ausgabe));
 
     const QMap<QString, QString> werte =
         elemente(pfad(metainfo), {"id", "launchable", "binary", "metadata_license",
@@ -298,9 +296,15 @@ void TestInstallation::katalog()
 
     const QString katalog = entpackt(ergebnis.filePath("share/swcatalog/xml/veltrana.xml.gz"));
     QVERIFY2(katalog.contains("<id>" + kennung + "</id>"), qPrintable(katalog));
-    QVERIFY2(katalog.contains("<icon type=\"cached\""), qPrintable(katalog));
+    // The catalogue names the cached icon's file, whose format is the composer's choice: PNG
+    // for AppStream 0.16 and 1.0, JPEG XL for 1.2.
+    const auto symbol =
+        QRegularExpression(R"(<icon type="cached" width="64" height="64">([^<]+)</icon>)")
+            .match(katalog);
+    QVERIFY2(symbol.hasMatch(), qPrintable(katalog));
+    QVERIFY(symbol.captured(1).startsWith(kennung + '.'));
     QVERIFY(QFileInfo::exists(
-        ergebnis.filePath("share/swcatalog/icons/veltrana/64x64/" + kennung + ".png")));
+        ergebnis.filePath("share/swcatalog/icons/veltrana/64x64/" + symbol.captured(1))));
 }
 
 void TestInstallation::symbole_data()
