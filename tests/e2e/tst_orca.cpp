@@ -24,6 +24,7 @@ private slots:
     void cleanup();
 
     void liste();
+    void legende_data();
     void legende();
     void dialog();
 
@@ -124,14 +125,34 @@ void TestOrca::liste()
     }
 }
 
-// In the legend a click on the anchor speaks the meaning, "Anzahl der Liegeplätze".
+void TestOrca::legende_data()
+{
+    QTest::addColumn<bool>("maus");
+    QTest::newRow("Klick") << true;
+    QTest::newRow("Druck über AT-SPI") << false;
+}
+
+// In the legend a click on the anchor, or pressing it over AT-SPI as a screen reader does for its
+// user, speaks the meaning, "Anzahl der Liegeplätze".
 void TestOrca::legende()
 {
+    QFETCH(bool, maus);
+
     const quint32 fenster = oeffne(m_desktop, veltrana::legende);
     QVERIFY(fenster);
     QVERIFY(warteAufGesagt(veltrana::legende));
-    klicke(m_desktop, fenster, legendeLiegeplatz);
-    QVERIFY(warteAufGesagt(symbol(Feldsymbol::Liegeplatz).bedeutung.toString()));
+    const Symbol &anker = symbol(Feldsymbol::Liegeplatz);
+    if (maus) {
+        klicke(m_desktop, fenster, legendeLiegeplatz);
+    } else {
+        // 27 is a picture in libatspi's role enum (AtspiRole).
+        QProcess &druck =
+            m_desktop.starte("/usr/bin/python3", {ATSPI_KLIENT, "druecke", "veltrana",
+                                                  anker.tooltip.toString(), "27", "Press"});
+        QVERIFY2(druck.waitForFinished(30000) && druck.exitCode() == 0,
+                 druck.readAllStandardError());
+    }
+    QVERIFY(warteAufGesagt(anker.bedeutung.toString()));
 }
 
 // The exit dialog is announced as a dialog, with its farewell text.
