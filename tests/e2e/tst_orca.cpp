@@ -143,6 +143,10 @@ void TestOrca::legende()
     QVERIFY(warteAufGesagt(veltrana::legende));
     const Symbol &anker = symbol(Feldsymbol::Liegeplatz);
     if (maus) {
+        // A person clicks once they have heard the window named, not within a few milliseconds:
+        // Orca 51 takes a picture's focus event that follows the button's too closely, before
+        // it has taken in the new window, for repetition and drops it.
+        QTest::qWait(500);
         klicke(m_desktop, fenster, legendeLiegeplatz);
     } else {
         // 27 is a picture in libatspi's role enum (AtspiRole).
