@@ -157,10 +157,12 @@ void Desktop::richteEin()
         return;
     }
 
-    QProcess &wm = kind("openbox", {"--sm-disable"});
-    if (!warteBis([&] {
-            return werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        })) {
+    // openbox runs its start command once it has taken over the screen and its windows. A
+    // window mapped earlier, while openbox already claims the screen but is still starting, may
+    // be left unmanaged and never shown, as weston's was now and then.
+    const QString bereit = ordner.filePath("openbox-bereit");
+    QProcess &wm = kind("openbox", {"--sm-disable", "--startup", "touch '" + bereit + "'"});
+    if (!warteBis([&] { return QFile::exists(bereit); })) {
         m_fehler = "openbox übernimmt den Bildschirm nicht: " + wm.readAllStandardError();
         return;
     }
