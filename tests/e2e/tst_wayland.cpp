@@ -31,8 +31,10 @@ QString eintrag(const QString &schluessel)
 
 // What a program run with WAYLAND_DEBUG=client says on its standard error about its top-level
 // windows and the keyboard focus, read as it comes. Any other line is a message of the program.
-// Each protocol line begins with a time in milliseconds, padded with blanks to seven digits, which
-// wraps around every 49 days.
+// Each protocol line begins with a time in brackets: milliseconds padded with blanks to seven
+// digits, which wrap around every 49 days, or in libwayland 1.26 the time of day. Since libwayland
+// 1.23 the event queue follows in braces, and objects are written "interface#id", no longer
+// "interface@id".
 class Protokoll {
 public:
     struct Fenster {
@@ -92,12 +94,12 @@ private:
     void zeile(const QString &text)
     {
         static const QRegularExpression nachricht(
-            R"(^\[ *[0-9.]+\] +(?:-> )?(\w+)@(\d+)\.(\w+)\((.*)\)$)");
-        static const QRegularExpression neu(R"(new id \w+@(\d+))");
-        static const QRegularExpression flaeche(R"(wl_surface@(\d+))");
+            R"(^\[[ 0-9.:]+\] +(?:\{[^}]*\} +)?(?:-> )?(\w+)[@#](\d+)\.(\w+)\((.*)\)$)");
+        static const QRegularExpression neu(R"(new id \w+[@#](\d+))");
+        static const QRegularExpression flaeche(R"(wl_surface[@#](\d+))");
         static const QRegularExpression text1(R"x(^"(.*)"$)x");
         static const QRegularExpression zahlen(R"(^(\d+), (\d+)$)");
-        static const QRegularExpression zeitstempel(R"(^\[ *[0-9.]+\] )");
+        static const QRegularExpression zeitstempel(R"(^\[[ 0-9.:]+\] )");
         if (!zeitstempel.match(text).hasMatch()) {
             m_meldungen.append(text);
             return;
