@@ -8,8 +8,12 @@
 #include <QtEndian>
 
 #include <sys/prctl.h>
+#include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +21,65 @@ namespace {
 constexpr int frist = 10000;
 
 QString hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+
+// A reply of the X server, which xcb allocates with malloc.
+struct Frei {
+    void operator()(void *p) const { std::free(p); }
+};
+template <typename T> using Antwort = std::unique_ptr<T, Frei>;
+
+// A connection of its own to the desktop's X server, for one question or message. The window
+// manager's list of windows is read here, not by wmctrl, which since Debian 13 crashes on a window
+// without WM_CLIENT_MACHINE, as weston's is.
+class XVerbindung {
+public:
+    explicit XVerbindung(const QString &display)
+        : m_c(xcb_connect(qPrintable(display), nullptr))
+    {
+    }
+    ~XVerbindung() { xcb_disconnect(m_c); }
+    XVerbindung(const XVerbindung &) = delete;
+    XVerbindung &operator=(const XVerbindung &) = delete;
+
+    bool bereit() const { return !xcb_connection_has_error(m_c); }
+    xcb_window_t wurzel() const { return xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root; }
+    xcb_atom_t atom(const char *name) const
+    {
+        const Antwort<xcb_intern_atom_reply_t> antwort(
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, false, qstrlen(name), name), nullptr));
+        return antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    // A window's property as bytes; null when the window lacks it or has it of another type.
+    QByteArray eigenschaft(xcb_window_t fenster, xcb_atom_t name, xcb_atom_t typ) const
+    {
+        const Antwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, false, fenster, name, typ, 0, 1 << 20), nullptr));
+        if (!antwort || antwort->type != typ)
+            return {};
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(antwort.get())),
+                          xcb_get_property_value_length(antwort.get()));
+    }
+    // A message to the window manager about a window, as pagers send them (EWMH).
+    void sende(xcb_window_t fenster, const char *typ, std::array<quint32, 5> daten) const
+    {
+        xcb_client_message_event_t nachricht{};
+        nachricht.response_type = XCB_CLIENT_MESSAGE;
+        nachricht.format = 32;
+        nachricht.window = fenster;
+        nachricht.type = atom(typ);
+        std::copy(daten.begin(), daten.end(), nachricht.data.data32);
+        xcb_send_event(m_c, false, wurzel(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&nachricht));
+        // Closed at once, the connection lost the message now and then; the answer to a question
+        // comes once the server has passed the message on.
+        Antwort<xcb_get_input_focus_reply_t>(
+            xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+
+private:
+    xcb_connection_t *m_c;
+};
 
 } // namespace
 
@@ -94,10 +157,12 @@ void Desktop::richteEin()
         return;
     }
 
-    QProcess &wm = kind("openbox", {"--sm-disable"});
-    if (!warteBis([&] {
-            return werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        })) {
+    // openbox runs its start command once it has taken over the screen and its windows. A
+    // window mapped earlier, while openbox already claims the screen but is still starting, may
+    // be left unmanaged and never shown, as weston's was now and then.
+    const QString bereit = ordner.filePath("openbox-bereit");
+    QProcess &wm = kind("openbox", {"--sm-disable", "--startup", "touch '" + bereit + "'"});
+    if (!warteBis([&] { return QFile::exists(bereit); })) {
         m_fehler = "openbox übernimmt den Bildschirm nicht: " + wm.readAllStandardError();
         return;
     }
@@ -214,13 +279,20 @@ QString Desktop::werkzeug(const QString &programm, const QStringList &argumente)
 
 QList<Desktop::Fenster> Desktop::fenster() const
 {
-    // wmctrl -l: id, desktop, client machine, title.
-    static const QRegularExpression zeile(R"(^(0x[0-9a-f]+)\s+-?\d+\s+\S+ (.*)$)");
+    // The window manager's list of the windows it manages, oldest first, and each one's title,
+    // which a window gives in UTF-8, or only in Latin-1 as WM_NAME.
+    const XVerbindung x(m_umgebung.value("DISPLAY"));
+    if (!x.bereit())
+        return {};
+    const QByteArray ids = x.eigenschaft(x.wurzel(), x.atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const xcb_atom_t name = x.atom("_NET_WM_NAME"), utf8 = x.atom("UTF8_STRING");
     QList<Fenster> liste;
-    for (const QString &text : werkzeug("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
-        const auto treffer = zeile.match(text);
-        if (treffer.hasMatch())
-            liste.append({treffer.captured(1).toUInt(nullptr, 16), treffer.captured(2)});
+    for (qsizetype i = 0; i + 4 <= ids.size(); i += 4) {
+        const quint32 id = qFromUnaligned<quint32>(ids.constData() + i);
+        const QByteArray titel = x.eigenschaft(id, name, utf8);
+        liste.append({id, titel.isNull() ? QString::fromLatin1(
+                                               x.eigenschaft(id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
+                                         : QString::fromUtf8(titel)});
     }
     return liste;
 }
@@ -312,7 +384,11 @@ void Desktop::aktiviere(quint32 id) const
     werkzeug("xdotool", {"windowactivate", QString::number(id)});
 }
 
-void Desktop::schliesse(quint32 id) const { werkzeug("wmctrl", {"-i", "-c", hex(id)}); }
+void Desktop::schliesse(quint32 id) const
+{
+    // As a task bar asks: no time, the source a pager (2).
+    XVerbindung(m_umgebung.value("DISPLAY")).sende(id, "_NET_CLOSE_WINDOW", {0, 2, 0, 0, 0});
+}
 
 QImage Desktop::bildschirm() const
 {

@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <optional>
 
 using namespace veltrana;
 
@@ -31,13 +32,17 @@ QString eintrag(const QString &schluessel)
 
 // What a program run with WAYLAND_DEBUG=client says on its standard error about its top-level
 // windows and the keyboard focus, read as it comes. Any other line is a message of the program.
-// Each protocol line begins with a time in milliseconds, padded with blanks to seven digits, which
-// wraps around every 49 days.
+// Each protocol line begins with a time in brackets: milliseconds padded with blanks to seven
+// digits, which wrap around every 49 days, or in libwayland 1.26 the time of day. Since libwayland
+// 1.23 the event queue follows in braces, and objects are written "interface#id", no longer
+// "interface@id".
 class Protokoll {
 public:
     struct Fenster {
         QString titel, kennung;
         QSize mindestens, hoechstens;
+        // The size of the window's geometry, with any frame the program draws around its content.
+        QSize geometrie;
         int flaeche = 0;
         bool offen = true;
     };
@@ -92,12 +97,13 @@ private:
     void zeile(const QString &text)
     {
         static const QRegularExpression nachricht(
-            R"(^\[ *[0-9.]+\] +(?:-> )?(\w+)@(\d+)\.(\w+)\((.*)\)$)");
-        static const QRegularExpression neu(R"(new id \w+@(\d+))");
-        static const QRegularExpression flaeche(R"(wl_surface@(\d+))");
+            R"(^\[[ 0-9.:]+\] +(?:\{[^}]*\} +)?(?:-> )?(\w+)[@#](\d+)\.(\w+)\((.*)\)$)");
+        static const QRegularExpression neu(R"(new id \w+[@#](\d+))");
+        static const QRegularExpression flaeche(R"(wl_surface[@#](\d+))");
         static const QRegularExpression text1(R"x(^"(.*)"$)x");
         static const QRegularExpression zahlen(R"(^(\d+), (\d+)$)");
-        static const QRegularExpression zeitstempel(R"(^\[ *[0-9.]+\] )");
+        static const QRegularExpression rechteck(R"(^-?\d+, -?\d+, (\d+), (\d+)$)");
+        static const QRegularExpression zeitstempel(R"(^\[[ 0-9.:]+\] )");
         if (!zeitstempel.match(text).hasMatch()) {
             m_meldungen.append(text);
             return;
@@ -113,10 +119,16 @@ private:
         Fenster *f = m_toplevel.contains(objekt) ? &m_fenster[m_toplevel[objekt]] : nullptr;
         if (schnittstelle == u"xdg_wm_base" && was == u"get_xdg_surface") {
             m_xdgFlaechen[zahl(neu)] = zahl(flaeche);
+            m_xdgFenster.remove(zahl(neu));
         } else if (schnittstelle == u"xdg_surface" && was == u"get_toplevel") {
-            m_toplevel[zahl(neu)] = m_fenster.size();
+            m_toplevel[zahl(neu)] = m_xdgFenster[objekt] = m_fenster.size();
             m_fenster.append(Fenster());
             m_fenster.last().flaeche = m_xdgFlaechen.value(objekt);
+        } else if (schnittstelle == u"xdg_surface" && was == u"set_window_geometry" &&
+                   m_xdgFenster.contains(objekt)) {
+            const auto r = rechteck.match(args);
+            m_fenster[m_xdgFenster[objekt]].geometrie =
+                QSize(r.captured(1).toInt(), r.captured(2).toInt());
         } else if (f && was == u"set_title") {
             f->titel = text1.match(args).captured(1);
         } else if (f && was == u"set_app_id") {
@@ -138,8 +150,9 @@ private:
     QProcess &m_programm;
     QByteArray m_rest;
     QList<Fenster> m_fenster;
-    QHash<int, qsizetype> m_toplevel; // xdg_toplevel id: index in m_fenster
-    QHash<int, int> m_xdgFlaechen;    // xdg_surface id: wl_surface id
+    QHash<int, qsizetype> m_toplevel;   // xdg_toplevel id: index in m_fenster
+    QHash<int, int> m_xdgFlaechen;      // xdg_surface id: wl_surface id
+    QHash<int, qsizetype> m_xdgFenster; // xdg_surface id: index in m_fenster
     int m_fokus = 0;
     QStringList m_meldungen;
 };
@@ -364,11 +377,38 @@ void TestWayland::aufWayland()
         QString titel;
         QSize groesse;
     } const fenster[] = {{hauptfenster, {668, 675}}, {legende, {558, 447}}, {dialog, {402, 143}}};
+    // A window is fixed when it announces one size as its least and its greatest. Qt 6.4 announces
+    // the client area, Qt 6.8 as the protocol has it the window geometry, which adds the frame Qt
+    // draws around the client area. So the announced size is the designed size plus margins: none,
+    // or the frame that the window geometry shows, the same for every window of the run. A window
+    // off its designed size stands out by other margins.
+    std::optional<QSize> raender;
     const auto festeGroesse = [&](int i) {
-        const Protokoll::Fenster *f = protokoll.offen(fenster[i].titel);
-        return f && f->mindestens == fenster[i].groesse && f->hoechstens == fenster[i].groesse;
+        const auto text = [](QSize s) {
+            return QStringLiteral("%1 × %2").arg(s.width()).arg(s.height());
+        };
+        QString befund = fenster[i].titel + " ist nicht offen";
+        Desktop::warteBis([&] {
+            const Protokoll::Fenster *f = protokoll.offen(fenster[i].titel);
+            if (!f)
+                return false;
+            const QSize rand = f->mindestens - fenster[i].groesse;
+            befund = fenster[i].titel + ": entworfen " + text(fenster[i].groesse) + ", von " +
+                     text(f->mindestens) + " bis " + text(f->hoechstens) + ", Geometrie " +
+                     text(f->geometrie) + ", Ränder zuvor " + (raender ? text(*raender) : "keine");
+            const bool fest = f->mindestens == f->hoechstens &&
+                              (rand.isNull() || f->mindestens == f->geometrie) &&
+                              rand == raender.value_or(rand);
+            if (fest) {
+                raender = rand;
+                befund.clear();
+            }
+            return fest;
+        });
+        return befund;
     };
-    QVERIFY(festeGroesse(0));
+    QString befund = festeGroesse(0);
+    QVERIFY2(befund.isEmpty(), qPrintable(befund));
 
     // Down selects the first harbour: the picture changes.
     const QImage vorher = m_desktop.ruhigeAufnahme(m_weston);
@@ -379,14 +419,16 @@ void TestWayland::aufWayland()
     // "A&bbrechen".
     m_desktop.tasten({"alt+l"});
     QVERIFY2(warteAufFokus(protokoll, legende), "Alt+L öffnet die Legende nicht");
-    QVERIFY(festeGroesse(1));
+    befund = festeGroesse(1);
+    QVERIFY2(befund.isEmpty(), qPrintable(befund));
     m_desktop.tasten({"alt+e"});
     QVERIFY2(Desktop::warteBis([&] { return !protokoll.offen(legende); }),
              "Alt+E schließt die Legende nicht");
     QVERIFY(warteAufFokus(protokoll, hauptfenster));
     m_desktop.tasten({"alt+e"});
     QVERIFY2(warteAufFokus(protokoll, dialog), "Alt+E öffnet den Dialog nicht");
-    QVERIFY(festeGroesse(2));
+    befund = festeGroesse(2);
+    QVERIFY2(befund.isEmpty(), qPrintable(befund));
     m_desktop.tasten({"alt+b"});
     QVERIFY2(Desktop::warteBis([&] { return !protokoll.offen(dialog); }),
              "Alt+B schließt den Dialog nicht");
