@@ -39,9 +39,9 @@ public:
     // setting that the accessibility bus launcher follows, which is started with it. Call it before
     // any client. Empty once the launcher is on the session bus, else what failed.
     QString schalteZugaenglichkeitEin();
-    // Whether the accessibility bus tells programs that assistive technology is in use. Up to
-    // at-spi2-core 2.56 the desktop setting says so; since, an assistive technology listening for
-    // events does, and the setting no longer counts.
+    // Whether the accessibility bus tells programs that assistive technology is in use. With
+    // at-spi2-core 2.46 and 2.56 the desktop setting says so; with 2.62 an assistive technology
+    // listening for events does, and the setting alone no longer counts.
     bool zugaenglichkeitAn() const;
 
     // Starts a client of this desktop with an environment built from scratch: the X display, the
