@@ -13,6 +13,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#include <QStyleHints>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -99,9 +103,22 @@ QWidget *erzeuge(const Steuerelement &e, QWidget *eltern)
     Q_UNREACHABLE();
 }
 
+// Whether the desktop asks for high contrast. Qt tells from 6.10 on; before, a high-contrast
+// desktop shows only in the palette it hands over.
+bool kontrastGewuenscht()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+           Qt::ContrastPreference::HighContrast;
+#else
+    return false;
+#endif
+}
+
 // Shows a control's text in its designed colour, made readable on the ground it stands on: at
 // once, and again whenever the control's palette changes, as when the desktop switches to a dark
-// palette. Each time from the designed colour, never from the one shown before.
+// palette, or the desktop's wish for high contrast does. Each time from the designed colour,
+// never from the one shown before.
 class Textfarbe : public QObject {
 public:
     Textfarbe(QWidget *w, QRgb entworfen)
@@ -110,6 +127,10 @@ public:
     {
         setze(w);
         w->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+        connect(QGuiApplication::styleHints()->accessibility(),
+                &QAccessibilityHints::contrastPreferenceChanged, this, [this, w] { setze(w); });
+#endif
     }
 
     bool eventFilter(QObject *o, QEvent *e) override
@@ -125,11 +146,17 @@ private:
     void setze(QWidget *w) const
     {
         // The text stands on the control's own ground, a label's or its frame's; the palette's
-        // text colour is the one the control would have without a colour of its own.
+        // text colour is the one the control would have without a colour of its own. Each group
+        // on its own: an inactive window's palette may differ, as GTK's HighContrast one does.
         QPalette p = w->palette();
-        const QRgb grund = p.color(w->backgroundRole()).rgb();
-        const QRgb palettentext = w->parentWidget()->palette().color(QPalette::WindowText).rgb();
-        p.setColor(QPalette::WindowText, QColor(textfarbe(m_entworfen, grund, palettentext)));
+        const QPalette &eltern = w->parentWidget()->palette();
+        const bool gewuenscht = kontrastGewuenscht();
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QRgb grund = p.color(gruppe, w->backgroundRole()).rgb();
+            const QRgb palettentext = eltern.color(gruppe, QPalette::WindowText).rgb();
+            p.setColor(gruppe, QPalette::WindowText,
+                       QColor(textfarbe(m_entworfen, grund, palettentext, gewuenscht)));
+        }
         w->setPalette(p);
     }
 

@@ -88,13 +88,6 @@ double luminanz(QRgb farbe)
            0.0722 * linear[qBlue(farbe)];
 }
 
-bool hoherKontrast(QRgb grund, QRgb palettentext)
-{
-    const QRgb schwarz = qRgb(0, 0, 0), weiss = qRgb(255, 255, 255);
-    return (grund == schwarz && palettentext == weiss) ||
-           (grund == weiss && palettentext == schwarz);
-}
-
 } // namespace
 
 double kontrast(QRgb a, QRgb b)
@@ -113,9 +106,9 @@ QRgb aufgehellt(QRgb farbe, int stufen)
     return QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), helligkeit).rgb();
 }
 
-QRgb textfarbe(QRgb entworfen, QRgb grund, QRgb palettentext)
+QRgb textfarbe(QRgb entworfen, QRgb grund, QRgb palettentext, bool kontrastGewuenscht)
 {
-    if (hoherKontrast(grund, palettentext))
+    if (kontrastGewuenscht || kontrast(palettentext, grund) >= hoherKontrast)
         return palettentext;
     // Lighter on a ground where white reads better than black, else darker. The better of the two
     // reads at least 4.58:1 on any ground, so the steps meet a readable colour on the way to it.

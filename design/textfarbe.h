@@ -17,13 +17,19 @@ inline constexpr double lesbar = 4.5;
 // negative steps, up to white or down to black; hue and saturation stay.
 QRgb aufgehellt(QRgb farbe, int stufen);
 
+// The contrast from which on a palette counts as high-contrast: within a hair of black on white
+// (21:1). GTK's HighContrast theme has black on (254, 254, 253), 20.8:1; its ordinary Adwaita
+// has black on (250, 249, 248), 19.96:1, and Qt's own light palette black on (239, 239, 239),
+// 18.3:1.
+inline constexpr double hoherKontrast = 20.5;
+
 // The colour in which text designed in `entworfen` is shown on `grund`, in a palette whose own
 // text colour is `palettentext`:
-// - in a high-contrast palette, black text on white or white text on black, the palette's text
-//   colour, as nothing reads better;
+// - where the desktop asks for high contrast (`kontrastGewuenscht`), or the palette's text reads
+//   on its ground at hoherKontrast or more, the palette's text colour, as nothing reads better;
 // - else the designed colour wherever it reads well, as on light grounds;
 // - else the designed colour lightened (on a dark ground) or darkened (on a mid-grey one) by the
 //   fewest steps of aufgehellt() that make it read well, so that it keeps its hue.
-QRgb textfarbe(QRgb entworfen, QRgb grund, QRgb palettentext);
+QRgb textfarbe(QRgb entworfen, QRgb grund, QRgb palettentext, bool kontrastGewuenscht);
 
 } // namespace entwurf

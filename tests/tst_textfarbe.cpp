@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colour of coloured text on the palette's ground: the designed colour where it reads well,
 // the same hue lightened or darkened by the fewest steps where it does not, the palette's own
-// text colour in a high-contrast palette.
+// text colour in a high-contrast palette or where the desktop asks for high contrast.
 #include "textfarbe.h"
 
 #include <QColor>
@@ -21,7 +21,8 @@ constexpr QRgb schwarz = qRgb(0, 0, 0);
 constexpr QRgb weiss = qRgb(255, 255, 255);
 
 // Window ground and text of the palettes the program meets: Qt's own light and dark palettes,
-// which its GTK theme hands over, and the colours GTK's Adwaita themes draw with themselves.
+// which its GTK theme hands over, the colours GTK's Adwaita themes draw with themselves, and
+// the palettes that newer Qt releases take from GTK's Adwaita and HighContrast themes.
 constexpr QRgb qtHell = qRgb(239, 239, 239);
 constexpr QRgb qtDunkel = qRgb(50, 50, 50);
 constexpr QRgb qtDunkelText = qRgb(240, 240, 240);
@@ -30,6 +31,9 @@ constexpr QRgb adwaitaHell = qRgb(246, 245, 244);
 constexpr QRgb adwaitaText = qRgb(46, 52, 54);
 constexpr QRgb adwaitaDunkel = qRgb(53, 53, 53);
 constexpr QRgb adwaitaDunkelText = qRgb(238, 238, 236);
+constexpr QRgb gtkHell = qRgb(250, 249, 248);
+constexpr QRgb gtkHighContrast = qRgb(254, 254, 253);
+constexpr QRgb gtkHighContrastInverse = qRgb(47, 47, 47);
 
 enum class Erwartet { Entwurf, Heller, Dunkler, Palette };
 
@@ -103,10 +107,11 @@ private slots:
         QTest::addColumn<QRgb>("entworfen");
         QTest::addColumn<QRgb>("grund");
         QTest::addColumn<QRgb>("palettentext");
+        QTest::addColumn<bool>("kontrastGewuenscht");
         QTest::addColumn<Erwartet>("erwartet");
         const auto zeile = [](const char *name, QRgb entworfen, QRgb grund, QRgb text,
-                              Erwartet erwartet) {
-            QTest::newRow(name) << entworfen << grund << text << erwartet;
+                              Erwartet erwartet, bool kontrastGewuenscht = false) {
+            QTest::newRow(name) << entworfen << grund << text << kontrastGewuenscht << erwartet;
         };
         using enum Erwartet;
         zeile("blau, Qt hell", blau, qtHell, schwarz, Entwurf);
@@ -129,6 +134,17 @@ private slots:
         zeile("marineblau, hoher Kontrast schwarz", marineblau, schwarz, weiss, Palette);
         zeile("gelb, hoher Kontrast schwarz", gelb, schwarz, weiss, Palette);
         zeile("blau, weiß ohne schwarzen Text", blau, weiss, adwaitaText, Entwurf);
+        zeile("blau, GTK hell", blau, gtkHell, schwarz, Entwurf);
+        zeile("blau, GTK HighContrast", blau, gtkHighContrast, schwarz, Palette);
+        zeile("marineblau, GTK HighContrast", marineblau, gtkHighContrast, schwarz, Palette);
+        zeile("blau, GTK HighContrastInverse", blau, gtkHighContrastInverse, weiss, Heller);
+        // The desktop asks for high contrast, whatever the palette.
+        zeile("blau, Qt hell, hoher Kontrast gewünscht", blau, qtHell, schwarz, Palette, true);
+        zeile("blau, GTK hell, hoher Kontrast gewünscht", blau, gtkHell, schwarz, Palette, true);
+        zeile("blau, Qt dunkel, hoher Kontrast gewünscht", blau, qtDunkel, qtDunkelText, Palette,
+              true);
+        zeile("blau, GTK HighContrastInverse, hoher Kontrast gewünscht", blau,
+              gtkHighContrastInverse, weiss, Palette, true);
     }
 
     void farbe()
@@ -136,8 +152,9 @@ private slots:
         QFETCH(QRgb, entworfen);
         QFETCH(QRgb, grund);
         QFETCH(QRgb, palettentext);
+        QFETCH(bool, kontrastGewuenscht);
         QFETCH(Erwartet, erwartet);
-        const QRgb ergebnis = textfarbe(entworfen, grund, palettentext);
+        const QRgb ergebnis = textfarbe(entworfen, grund, palettentext, kontrastGewuenscht);
         if (erwartet == Erwartet::Entwurf) {
             QCOMPARE(ergebnis, entworfen);
             QVERIFY(kontrast(ergebnis, grund) >= lesbar);

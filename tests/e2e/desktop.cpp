@@ -135,6 +135,8 @@ void Desktop::richteEin()
     m_umgebung.insert("LANG", "C.UTF-8");
     m_umgebung.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus);
     m_umgebung.insert("QT_QPA_PLATFORM", "xcb");
+    // The desktop's settings are kept in a file in the home folder; it has no settings service.
+    m_umgebung.insert("GSETTINGS_BACKEND", "keyfile");
 
     // Xvfb picks a free display itself and names it on the descriptor given; its frame buffer is
     // kept in a file, which is where screenshots come from. Without -noreset the server starts
@@ -175,18 +177,36 @@ void Desktop::richteEin()
 QString Desktop::schalteZugaenglichkeitEin()
 {
     Q_ASSERT(m_prozesse.size() == m_dienste);
-    // The setting is kept in a file in the home folder; the desktop has no settings service.
-    m_umgebung.insert("GSETTINGS_BACKEND", "keyfile");
-    werkzeug("gsettings", {"set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"});
-    QProcess &bus = kind("/usr/libexec/at-spi-bus-launcher", {});
+    einstellen("org.gnome.desktop.interface", "toolkit-accessibility", "true");
+    return starteDienst("/usr/libexec/at-spi-bus-launcher", "org.a11y.Bus");
+}
+
+QString Desktop::starteEinstellungsportal()
+{
+    Q_ASSERT(m_prozesse.size() == m_dienste);
+    QString fehler = starteDienst("/usr/libexec/xdg-desktop-portal-gtk",
+                                  "org.freedesktop.impl.portal.desktop.gtk");
+    if (fehler.isEmpty())
+        fehler = starteDienst("/usr/libexec/xdg-desktop-portal", "org.freedesktop.portal.Desktop");
+    return fehler;
+}
+
+void Desktop::einstellen(const QString &schema, const QString &schluessel,
+                         const QString &wert) const
+{
+    werkzeug("gsettings", {"set", schema, schluessel, wert});
+}
+
+QString Desktop::starteDienst(const QString &programm, const QString &busname)
+{
+    QProcess &dienst = kind(programm, {});
     m_dienste = m_prozesse.size();
-    // Asked before the launcher owns its name, the session bus would start another one, without
-    // this environment.
+    // Asked for before the service owns its name, the session bus would start a second one.
     if (!warteBis([&] {
             return frageBus("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", {"org.a11y.Bus"}) == "(true,)";
+                            "org.freedesktop.DBus.NameHasOwner", {busname}) == "(true,)";
         }))
-        return "at-spi-bus-launcher startet nicht: " + bus.readAllStandardError();
+        return programm + " startet nicht: " + dienst.readAllStandardError();
     return {};
 }
 

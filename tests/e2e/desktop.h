@@ -44,6 +44,13 @@ public:
     // listening for events does, and the setting alone no longer counts.
     bool zugaenglichkeitAn() const;
 
+    // Serves the desktop's settings to programs through the settings portal, as GNOME does:
+    // xdg-desktop-portal with its GTK back end, which reads them where einstellen() keeps them.
+    // Call it before any client. Empty once the portal is on the session bus, else what failed.
+    QString starteEinstellungsportal();
+    // Changes a desktop setting as the desktop's own settings do; the portal, if started, passes
+    // the change on to the programs.
+    void einstellen(const QString &schema, const QString &schluessel, const QString &wert) const;
     // Starts a client of this desktop with an environment built from scratch: the X display, the
     // session bus and a fresh, empty home folder, nothing inherited from the caller.
     QProcess &starte(const QString &programm, const QStringList &argumente = {});
@@ -106,6 +113,9 @@ private:
     QString frageBus(const QString &ziel, const QString &pfad, const QString &methode,
                      const QStringList &argumente) const;
     QProcess &kind(const QString &programm, const QStringList &argumente);
+    // Starts a service of the desktop and waits until it owns its name on the session bus; empty
+    // then, else what failed.
+    QString starteDienst(const QString &programm, const QString &busname);
     void richteEin();
 
     QTemporaryDir m_ordner;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the three windows reads well on the palettes a desktop hands the program, as
-// measured from the screen's pixels: Qt's own light palette, and through Qt's GTK theme the
-// palettes of Adwaita's dark style and of the HighContrast theme, named by the environment or, as
-// on GNOME, by XSETTINGS. The windows stand on the ground that the palette gives, as a Qt program
-// of its own (palettenfrage) is handed it on the same desktop, and whichever Qt release hands it
-// over. On the light palette the coloured texts show exactly the designed colours, on the dark one
-// the same hues; the pictures stay as stored on every palette.
+// measured from the screen's pixels: Qt's own light palette; through Qt's GTK theme the palettes
+// of Adwaita's dark style and of the HighContrast theme, named by the environment or, as on GNOME,
+// by XSETTINGS and the settings portal; and through KDE's platform theme Breeze's light and dark
+// colour schemes. The windows stand on the ground that the palette
+// gives, as a Qt program of its own (palettenfrage) is handed it on the same desktop, and
+// whichever Qt release hands it over. On the light palette the coloured texts show exactly the
+// designed colours, on the dark one the same hues, and where a wish for high contrast reaches Qt
+// the palette's own text colour, also when the wish changes while the program runs. The pictures
+// stay as stored on every palette.
 #include "bildsatz.h"
 #include "desktop.h"
 #include "textfarbe.h"
@@ -14,9 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -93,25 +99,29 @@ Messung miss(const QImage &bild)
 
 QString farbe(QRgb f) { return QColor(f).name(); }
 
-// The palette a Qt program is handed on the desktop in that environment: a window's ground and
-// text, as palettenfrage prints them.
+// What a Qt program is handed on the desktop in that environment, as palettenfrage prints it: a
+// window's ground and text, and whether Qt tells of a wish for high contrast.
 struct Palette {
     QRgb grund = 0, text = 0;
+    bool hoherKontrast = false;
+    bool operator==(const Palette &) const = default;
 };
 
-std::optional<Palette> frage(Desktop &desktop, const QProcessEnvironment &umgebung)
+std::optional<Palette> frage(Desktop &desktop, const QProcessEnvironment &umgebung,
+                             const QStringList &argumente = {})
 {
-    QProcess &prozess = desktop.starte(PALETTENFRAGE, {}, umgebung);
+    QProcess &prozess = desktop.starte(PALETTENFRAGE, argumente, umgebung);
     if (!Desktop::warteBis([&] { return prozess.state() == QProcess::NotRunning; }) ||
         prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0)
         return std::nullopt;
     const QStringList zeilen = QString::fromLatin1(prozess.readAllStandardOutput()).split('\n');
-    if (zeilen.size() != 3 || !zeilen[2].isEmpty())
+    if (zeilen.size() != 4 || !zeilen[3].isEmpty() ||
+        (zeilen[2] != "hoch" && zeilen[2] != "normal"))
         return std::nullopt;
     const QColor grund = QColor::fromString(zeilen[0]), text = QColor::fromString(zeilen[1]);
     if (!grund.isValid() || !text.isValid())
         return std::nullopt;
-    return Palette{grund.rgb(), text.rgb()};
+    return Palette{grund.rgb(), text.rgb(), zeilen[2] == "hoch"};
 }
 
 // Serves the GTK theme's name as the desktop's XSETTINGS value Net/ThemeName, as GNOME's settings
@@ -132,6 +142,47 @@ bool xsettings(Desktop &desktop, const QString &thema)
     });
 }
 
+// A GNOME desktop on X11 with that GTK theme: its settings daemon names the theme to every
+// program as an XSETTINGS value, its settings portal passes the wish for high contrast on, and
+// Qt picks its GTK theme on a GNOME desktop by itself.
+bool gnome(Desktop &desktop, QProcessEnvironment &umgebung, const QString &thema,
+           bool hoherKontrast)
+{
+    desktop.einstellen("org.gnome.desktop.a11y.interface", "high-contrast",
+                       hoherKontrast ? "true" : "false");
+    const QString fehler = desktop.starteEinstellungsportal();
+    if (!fehler.isEmpty()) {
+        qWarning().noquote() << fehler;
+        return false;
+    }
+    umgebung.insert("XDG_CURRENT_DESKTOP", "GNOME");
+    return xsettings(desktop, thema);
+}
+
+// A KDE colour scheme's ground of windows.
+QRgb fensterfarbe(const QString &farbschema)
+{
+    const QSettings schema("/usr/share/color-schemes/" + farbschema + ".colors",
+                           QSettings::IniFormat);
+    const QStringList rgb = schema.value("Colors:Window/BackgroundNormal").toStringList();
+    return rgb.size() == 3 ? qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) : 0;
+}
+
+// A Plasma desktop with that colour scheme, which Plasma's settings copy into kdeglobals in the
+// home folder; KDE's platform theme, or Qt's own KDE theme where that is not installed, reads it.
+bool kde(Desktop &desktop, QProcessEnvironment &umgebung, const QString &farbschema)
+{
+    const QDir heim(desktop.heim());
+    if (!heim.mkpath(".config") ||
+        !QFile::copy("/usr/share/color-schemes/" + farbschema + ".colors",
+                     heim.filePath(".config/kdeglobals")))
+        return false;
+    umgebung.insert("XDG_CURRENT_DESKTOP", "KDE");
+    umgebung.insert("KDE_FULL_SESSION", "true");
+    umgebung.insert("KDE_SESSION_VERSION", QString::number(QT_VERSION_MAJOR));
+    return true;
+}
+
 } // namespace
 
 class TestKontraste : public QObject {
@@ -140,8 +191,8 @@ class TestKontraste : public QObject {
 private slots:
     void paletten_data()
     {
-        QTest::addColumn<QString>("weg");    // how the desktop names its GTK theme, if at all
-        QTest::addColumn<QString>("thema");  // the GTK theme's name
+        QTest::addColumn<QString>("weg");    // how the desktop names its theme, if at all
+        QTest::addColumn<QString>("thema");  // the GTK theme's or KDE colour scheme's name
         QTest::addColumn<bool>("dunkel");    // whether the palette has light text on a dark ground
         QTest::addColumn<QString>("farben"); // of the coloured texts
         QTest::newRow("hell") << QString() << QString() << false << "entworfen";
@@ -152,9 +203,13 @@ private slots:
         // Under the HighContrast theme Qt's GTK theme hands programs a light palette: Qt's own or,
         // in newer Qt releases, one taken from the theme.
         QTest::newRow("HighContrast, GTK_THEME") << "GTK_THEME"
-                                                 << "HighContrast" << false << "lesbar";
+                                                 << "HighContrast" << false << "hoherKontrast";
         QTest::newRow("HighContrast, GNOME") << "GNOME"
-                                             << "HighContrast" << false << "lesbar";
+                                             << "HighContrast" << false << "hoherKontrast";
+        QTest::newRow("Breeze hell, KDE") << "KDE"
+                                          << "BreezeLight" << false << "entworfen";
+        QTest::newRow("Breeze dunkel, KDE") << "KDE"
+                                            << "BreezeDark" << true << "Farbton";
     }
 
     void paletten()
@@ -168,23 +223,39 @@ private slots:
         QProcessEnvironment umgebung = desktop.umgebung();
         if (weg == "GTK_THEME")
             umgebung = gtkThema(umgebung, thema);
-        if (weg == "GNOME") {
-            // GNOME on X11: its settings daemon names the GTK theme to every program as an
-            // XSETTINGS value, and Qt picks its GTK theme on a GNOME desktop by itself.
-            QVERIFY(xsettings(desktop, thema));
-            umgebung.insert("XDG_CURRENT_DESKTOP", "GNOME");
+        if (weg == "GNOME")
+            QVERIFY(gnome(desktop, umgebung, thema, farben == "hoherKontrast"));
+        if (weg == "KDE") {
+            if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                               "/platformthemes/KDEPlasmaPlatformTheme6.so"))
+                QSKIP("KDE's platform theme for Qt 6 is not installed: Debian 12 has it for Qt 5 "
+                      "only");
+            QVERIFY(kde(desktop, umgebung, thema));
         }
         // What the desktop hands a Qt program here. A dark palette comes only where the theme
         // took effect, so its light text shows that the theme's name reached Qt.
-        const std::optional<Palette> palette = frage(desktop, umgebung);
+        const std::optional<Palette> palette = frage(
+            desktop, umgebung, farben == "hoherKontrast" ? QStringList{"hoch"} : QStringList{});
         QVERIFY2(palette, "palettenfrage nennt keine Palette");
-        const QString gegeben =
-            QStringLiteral("Palette: %1 auf %2").arg(farbe(palette->text), farbe(palette->grund));
+        const QString gegeben = QStringLiteral("Palette: %1 auf %2, Kontrast %3")
+                                    .arg(farbe(palette->text), farbe(palette->grund),
+                                         palette->hoherKontrast ? "hoch" : "normal");
         qInfo().noquote() << gegeben;
         const QRgb schwarz = qRgb(0, 0, 0);
         const bool helleSchrift =
             kontrast(palette->text, schwarz) > kontrast(palette->grund, schwarz);
         QVERIFY2(helleSchrift == dunkel, qPrintable(gegeben));
+        if (weg == "KDE")
+            QCOMPARE(farbe(palette->grund), farbe(fensterfarbe(thema)));
+        // The wish for high contrast reaches Qt where Qt tells of it, or where Qt hands over the
+        // HighContrast theme's palette rather than its own plain one; only then can the program
+        // follow it.
+        bool hoherKontrast = false;
+        if (farben == "hoherKontrast") {
+            const std::optional<Palette> schlicht = frage(desktop, desktop.umgebung());
+            QVERIFY(schlicht);
+            hoherKontrast = palette->hoherKontrast || *palette != *schlicht;
+        }
         QProcess &veltrana = desktop.starte(programm, {}, umgebung);
 
         const quint32 haupt = warteAufHauptfenster(desktop);
@@ -216,8 +287,10 @@ private slots:
                 QVERIFY2(kontrast(m.text, m.grund) >= entwurf::lesbar, qPrintable(was));
                 if (!t.entworfen)
                     continue;
-                if (farben == "entworfen")
+                if (farben == "entworfen" || (farben == "hoherKontrast" && !hoherKontrast))
                     QVERIFY2(m.text == t.entworfen, qPrintable(was));
+                else if (hoherKontrast)
+                    QVERIFY2(m.text == palette->text, qPrintable(was));
                 else if (farben == "Farbton")
                     QVERIFY2(QColor(m.text).hslHue() == QColor(t.entworfen).hslHue(),
                              qPrintable(was));
@@ -236,6 +309,48 @@ private slots:
                      gespeichert(Bildsatz::bild(alleFeldsymbole[i])));
         QCOMPARE(legendenbild.copy(legendeWerkstatt),
                  gespeichert(Bildsatz::bild(Infrastruktur::Werkstatt)));
+    }
+
+    // GNOME's switch for high contrast, turned on and off again while the program runs: where Qt
+    // passes the wish on, the main window's coloured texts take the palette's text colour, and
+    // then show exactly the designed colours again.
+    void kontrastwunschZurLaufzeit()
+    {
+        Desktop desktop;
+        QVERIFY2(desktop.fehler().isEmpty(), qPrintable(desktop.fehler()));
+        QProcessEnvironment umgebung = desktop.umgebung();
+        QVERIFY(gnome(desktop, umgebung, "Adwaita", false));
+        desktop.starte(programm, {}, umgebung);
+        const quint32 haupt = warteAufHauptfenster(desktop);
+        QVERIFY(haupt);
+        QVERIFY(zeigeCres(desktop, haupt));
+        // Whether every coloured text shows in the colour that `farbe` gives for its design.
+        QString gesehen;
+        const auto alleIn = [&](const std::function<QRgb(QRgb)> &farbeFuer) {
+            const QImage bild = desktop.ruhigeAufnahme(haupt);
+            gesehen.clear();
+            bool ja = true;
+            for (const Text &t : hauptfenstertexte) {
+                if (!t.entworfen)
+                    continue;
+                const QRgb text = miss(bild.copy(t.stelle)).text;
+                gesehen += QStringLiteral("%1: %2 ").arg(t.name, farbe(text));
+                ja = ja && text == farbeFuer(t.entworfen);
+            }
+            return ja;
+        };
+        const auto entworfen = [](QRgb e) { return e; };
+        QVERIFY2(alleIn(entworfen), qPrintable(gesehen));
+
+        desktop.einstellen("org.gnome.desktop.a11y.interface", "high-contrast", "true");
+        const std::optional<Palette> palette = frage(desktop, umgebung, {"hoch"});
+        QVERIFY(palette);
+        qInfo() << "Qt nennt hohen Kontrast:" << palette->hoherKontrast;
+        const auto hoch = [&](QRgb e) { return palette->hoherKontrast ? palette->text : e; };
+        QVERIFY2(Desktop::warteBis([&] { return alleIn(hoch); }), qPrintable(gesehen));
+
+        desktop.einstellen("org.gnome.desktop.a11y.interface", "high-contrast", "false");
+        QVERIFY2(Desktop::warteBis([&] { return alleIn(entworfen); }), qPrintable(gesehen));
     }
 };
 

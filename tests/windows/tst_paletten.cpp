@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Coloured texts follow the palette while the program runs: readable in the same hue on a dark
-// ground, in the palette's own text colour in a black-and-white palette, and back in exactly the
+// ground, in the palette's own text colour in a high-contrast palette, and back in exactly the
 // designed colours on the light ground, however often the palette changes.
 #include "entwurf.h"
 #include "fenstertest.h"
@@ -78,7 +78,8 @@ private slots:
                                       << "Label1" << marineblau;
     }
 
-    // Light, Qt's dark grey, black with light text, black on white, and light again.
+    // Light, Qt's dark grey, black with light text, black on white and on nearly white, and light
+    // again.
     void wechsel()
     {
         QFETCH(QString, fenster);
@@ -100,15 +101,19 @@ private slots:
             QCOMPARE(QColor(textfarbe()).hslHue(), QColor(entworfen).hslHue());
             // Lightened from the designed colour as far as this ground needs, not from the
             // colour shown before.
-            QCOMPARE(textfarbe(), entwurf::textfarbe(entworfen, dunkel, qRgb(240, 240, 240)));
+            QCOMPARE(textfarbe(),
+                     entwurf::textfarbe(entworfen, dunkel, qRgb(240, 240, 240), false));
             QVERIFY(textfarbe() != vorher);
             QVERIFY(gemaltIn(l, textfarbe()));
             vorher = textfarbe();
         }
 
-        QVERIFY(wechsle(palette(qRgb(255, 255, 255), qRgb(0, 0, 0)), l));
-        QCOMPARE(textfarbe(), qRgb(0, 0, 0));
-        QVERIFY(gemaltIn(l, qRgb(0, 0, 0)));
+        // Black on white, and GTK's HighContrast theme as newer Qt releases hand it over.
+        for (const QRgb weiss : {qRgb(255, 255, 255), qRgb(254, 254, 253)}) {
+            QVERIFY(wechsle(palette(weiss, qRgb(0, 0, 0)), l));
+            QCOMPARE(textfarbe(), qRgb(0, 0, 0));
+            QVERIFY(gemaltIn(l, qRgb(0, 0, 0)));
+        }
 
         QVERIFY(wechsle(hell, l));
         QCOMPARE(textfarbe(), entworfen);
