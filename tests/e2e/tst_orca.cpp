@@ -24,6 +24,7 @@ private slots:
     void cleanup();
 
     void liste();
+    void flacheDurchsicht();
     void legende_data();
     void legende();
     void dialog();
@@ -97,7 +98,9 @@ void TestOrca::cleanup()
 // program started.
 bool TestOrca::warteAufGesagt(const QString &text)
 {
-    static const QRegularExpression sprachausgabe(QStringLiteral(R"(SPEECH OUTPUT: '(.*)' ?\{)"));
+    // Orca 43 logs a line of flat review as 'text'[{…}] or 'text'None.
+    static const QRegularExpression sprachausgabe(
+        QStringLiteral(R"(SPEECH OUTPUT: '(.*)'(?: ?\[?\{|None))"));
     return Desktop::warteBis([&] {
         while (m_orca->canReadLine()) {
             const auto treffer = sprachausgabe.match(QString::fromUtf8(m_orca->readLine()));
@@ -123,6 +126,33 @@ void TestOrca::liste()
         const QString ansage = symbol(feld).tooltip.toString() + ": " + text.toString();
         QVERIFY2(warteAufGesagt(ansage), qPrintable(ansage));
     }
+}
+
+// Flat review reads the main window line by line as it stands on the screen, from the top to the
+// notice at its foot: the list's rows on the screen, among them the selected harbour, whose name
+// the window shows nowhere else, and its six details. Plus on the keypad pressed twice reads the
+// whole window so. It is pressed on the button "Legende", where it would do nothing should it
+// reach the program, as a key that Orca 43 takes for itself now and then does. It goes by its key
+// code, 86 in the keyboard map of every X server here: by its name, xdotool presses it with Alt
+// on Debian unstable.
+void TestOrca::flacheDurchsicht()
+{
+    const QString cres = "Cres ACI (Insel Cres)";
+    const Hafen *h = Hafenkatalog::finde(cres);
+    QVERIFY(h);
+    m_desktop.tasten(QStringList(Hafenkatalog::namen().indexOf(cres) + 1, "Down"));
+    QVERIFY(
+        warteAufGesagt(symbol(Feldsymbol::Telefon).tooltip.toString() + ": " + h->Tel.toString()));
+    m_desktop.tasten({"Tab"});
+    QVERIFY(warteAufGesagt("Legende"));
+
+    const qsizetype anfang = m_gesagt.size();
+    m_desktop.tasten({"86", "86"});
+    QVERIFY2(warteAufGesagt(hinweis), "die Durchsicht erreicht den Fuß des Fensters nicht");
+    const QString durchsicht = m_gesagt.sliced(anfang).join('\n');
+    for (const QStringView text :
+         {h->Name, h->Koordinaten, h->Tel, h->Fax, h->Liegeplatz, h->Tiefgang, h->Offen})
+        QVERIFY2(durchsicht.contains(text), qPrintable(text.toString()));
 }
 
 void TestOrca::legende_data()

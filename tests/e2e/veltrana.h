@@ -24,6 +24,10 @@ inline const QString abschiedstext = QStringLiteral(
     "Wir hoffen, das Programm \"Veltrana\" war Ihnen bei Ihrer Törnplanung eine Hilfe - sollten "
     "Ihnen Ungenauigkeiten oder Änderungen aufgefallen sein, teilen Sie uns dies bitte mit - "
     "Vielen Dank!");
+// The notice at the foot of the main window.
+inline const QString hinweis = QStringLiteral(
+    "Alle Angaben ohne Gewähr - genaue Informationen entnehmen Sie bitte dem aktuellen "
+    "Hafenhandbuch!");
 
 // The facility pictograms of the main window in the order of the catalogue's facility flags
 // (Werkstatt, Wasser, Strom, Rest, Kaffee, Leben, WC, Dusche, Park, Wasch, Wetter, Tank, Kran,
