@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+
 using namespace veltrana;
 
 // The screen reader Orca itself, with the real program: accessibility switched on through the
@@ -70,13 +72,29 @@ void TestOrca::initTestCase()
              "der Bus für Hilfsmittel ist nicht eingeschaltet");
 }
 
-// Orca ends when asked; the speech-dispatcher it started ends a few seconds after it.
+// Orca ends when asked; the speech-dispatcher it started ends a few seconds after it. Orca itself
+// is asked and waited for, its terminal only then: Orca 43 refuses to start while another Orca of
+// the user is still there, even one that is ending. The terminal would wait for the
+// speech-dispatcher too, which holds on to it.
 void TestOrca::cleanupTestCase()
 {
     if (!m_orca)
         return;
+    QFile kinder(QStringLiteral("/proc/%1/task/%1/children").arg(m_orca->processId()));
+    QVERIFY(kinder.open(QIODevice::ReadOnly));
+    const int pid = kinder.readAll().trimmed().toInt();
+    const QString orca = QStringLiteral("/proc/%1").arg(pid);
+    // Running, or ended and not yet collected ('Z' in its status).
+    const auto laeuft = [&orca] {
+        QFile status(orca + "/stat");
+        return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
+    };
+    QVERIFY(laeuft());
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
     m_orca->terminate();
     QVERIFY(m_orca->waitForFinished());
+    QVERIFY(Desktop::warteBis([&] { return !QFile::exists(orca); }));
 }
 
 void TestOrca::init()
