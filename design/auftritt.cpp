@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auftritt.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -33,11 +32,14 @@ void zentriere(QWidget *fenster, QMargins rahmen)
                           fenster->size()});
 }
 
-// The frame as far as Qt's window knows it, which learns of the frame before the widget does.
-QMargins bekannterRahmen(const QWidget *fenster)
+// The frame as far as Qt's window knows it, which learns of the frame before the widget does;
+// none before the window has been framed.
+std::optional<QMargins> bekannterRahmen(const QWidget *fenster)
 {
     const QWindow *fensterchen = fenster->windowHandle();
-    return fensterchen ? fensterchen->frameMargins() : QMargins();
+    if (!fensterchen || fensterchen->frameMargins().isNull())
+        return std::nullopt;
+    return fensterchen->frameMargins();
 }
 
 xcb_connection_t *x11()
@@ -139,10 +141,52 @@ void ohneTaskleiste(xcb_connection_t *verbindung, QWidget *fenster)
     xcb_flush(verbindung);
 }
 
+// An unmapped window of the program's own: a window mapped in it is not shown, and the window
+// manager does not learn of it.
+xcb_window_t versteck(xcb_connection_t *verbindung)
+{
+    static const xcb_window_t v = [verbindung] {
+        const xcb_window_t id = xcb_generate_id(verbindung);
+        const quint32 ohneFenstermanager = 1;
+        xcb_create_window(verbindung, XCB_COPY_FROM_PARENT, id,
+                          xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root, 0, 0, 1,
+                          1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT, &ohneFenstermanager);
+        return id;
+    }();
+    return v;
+}
+
+// Hands a window that Qt has mapped in versteck() to the window manager, with centre gravity
+// (ICCCM) added to the hints Qt has written: the window manager keeps the middle of the window as
+// requested as the middle of the window with its frame, whatever size the frame has. Taken back
+// to the root while mapped, the window is mapped there anew, which is a request to the window
+// manager as for any window; by then the gravity is in the hints. Qt writes its hints afresh, with
+// its own gravity, whenever it moves the window, so that its later moves mean what it meant.
+void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fenster)
+{
+    // flags, x, y, width, height, minimum, maximum, increments, aspects, base size, gravity
+    std::vector<quint32> hinweise =
+        werte(verbindung, fenster, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    hinweise.resize(18);
+    constexpr quint32 mitSchwerkraft = 1 << 9; // PWinGravity
+    hinweise[0] |= mitSchwerkraft;
+    hinweise[17] = XCB_GRAVITY_CENTER;
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, fenster, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, hinweise.size(), hinweise.data());
+    xcb_reparent_window(verbindung, fenster,
+                        xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root,
+                        qint16(hinweise[1]), qint16(hinweise[2]));
+    xcb_flush(verbindung);
+}
+
 // A window is centred as it is shown. On X11 the frame's size is asked of the window manager
-// beforehand; one that cannot tell announces the frame's extents once it has framed the window,
-// and the window is centred again then, after Qt has taken note of them.
-class Auftritt : public QObject, public QAbstractNativeEventFilter {
+// beforehand. Where it cannot tell, as under KWin, the window manager centres the framed window
+// itself by centre gravity. Qt writes the window's hints and maps it between the events Show and
+// ShowToParent, and the window manager reads the hints as it is asked to map the window: Qt maps
+// the window in versteck(), and the gravity goes into the hints before the window manager is
+// asked. (Holding the server instead does not keep the window manager waiting under Xwayland.)
+class Auftritt : public QObject {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)
         : QObject(fenster)
@@ -151,10 +195,8 @@ public:
         , verbindung(x11())
     {
         fenster->installEventFilter(this);
-        if (verbindung) {
-            QCoreApplication::instance()->installNativeEventFilter(this);
+        if (verbindung)
             rahmenErfragt = frageNachRahmen(verbindung, fenster);
-        }
     }
 
     bool eventFilter(QObject *, QEvent *ereignis) override
@@ -162,25 +204,19 @@ public:
         if (ereignis->type() == QEvent::Show) {
             if (verbindung && !taskleiste)
                 ohneTaskleiste(verbindung, fenster);
-            QMargins rahmen = bekannterRahmen(fenster);
-            if (rahmen.isNull() && rahmenErfragt)
-                rahmen = erfragterRahmen(verbindung, fenster).value_or(rahmen);
-            zentriere(fenster, rahmen);
+            std::optional<QMargins> rahmen = bekannterRahmen(fenster);
+            if (!rahmen && rahmenErfragt)
+                rahmen = erfragterRahmen(verbindung, fenster);
+            zentriere(fenster, rahmen.value_or(QMargins()));
+            // A Show without a ShowToParent after it comes for a window that Qt has mapped
+            // already, such as one brought back from being minimised.
+            versteckt = verbindung && !rahmen && !fenster->windowHandle()->isVisible();
+            if (versteckt)
+                xcb_reparent_window(verbindung, fenster->winId(), versteck(verbindung), 0, 0);
+        } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
+            zeigeMitMittigerSchwerkraft(verbindung, fenster->winId());
+            versteckt = false;
         }
-        return false;
-    }
-
-    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
-    {
-        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
-        if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
-        if (aenderung->atom == atome(verbindung).rahmen &&
-            aenderung->window == fenster->internalWinId())
-            QMetaObject::invokeMethod(
-                fenster, [f = fenster] { zentriere(f, bekannterRahmen(f)); },
-                Qt::QueuedConnection);
         return false;
     }
 
@@ -189,6 +225,7 @@ private:
     bool taskleiste;
     xcb_connection_t *verbindung;
     bool rahmenErfragt = false;
+    bool versteckt = false;
 };
 
 } // namespace

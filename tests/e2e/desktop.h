@@ -66,6 +66,13 @@ public:
     quint32 starteWeston(QSize ausgabe);
     // The colour of weston's background, which it shows once it is ready for clients.
     static constexpr QRgb westonHintergrund = qRgb(0x20, 0x40, 0x60);
+    // Adds KWin, the window manager and compositor, as a window of this desktop with an output of
+    // that many pixels, and runs the KWin script `skript` in it. From then on the clients and the
+    // tools reading windows and giving input work on KWin's X server (Xwayland), whose windows
+    // KWin manages; the pictures of the screen still show this desktop. KWin, whose standard error
+    // carries what the script prints, or null with the reason in fehler(). Only before the first
+    // client.
+    QProcess *starteKWin(QSize ausgabe, const QString &skript);
     // Kills every client started by starte() that still runs.
     void beendeKlienten();
 
