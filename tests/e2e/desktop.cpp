@@ -274,12 +274,12 @@ QProcess *Desktop::starteKWin(QSize ausgabe, const QString &skript)
     // KWin names its X server only to the programs it starts, such as this one, once the server
     // is ready for clients.
     const QString display = QDir(m_ordner.path()).filePath("kwin-display");
-    QProcess &kwin = kind("kwin_wayland",
-                          {"--x11-display", m_umgebung.value("DISPLAY"), "--xwayland",
-                           "--socket=wayland-kwin", "--no-lockscreen", "--no-global-shortcuts",
-                           QStringLiteral("--width=%1").arg(ausgabe.width()),
-                           QStringLiteral("--height=%1").arg(ausgabe.height()),
-                           "sh -c 'echo $DISPLAY > " + display + "'"});
+    QProcess &kwin =
+        kind("kwin_wayland", {"--x11-display", m_umgebung.value("DISPLAY"), "--xwayland",
+                              "--socket=wayland-kwin", "--no-lockscreen", "--no-global-shortcuts",
+                              QStringLiteral("--width=%1").arg(ausgabe.width()),
+                              QStringLiteral("--height=%1").arg(ausgabe.height()),
+                              "sh -c 'echo $DISPLAY > " + display + "'"});
     QFile datei(display);
     if (!warteBis([&] { return datei.size() > 0 || kwin.state() == QProcess::NotRunning; }) ||
         !datei.open(QIODevice::ReadOnly)) {
@@ -294,9 +294,8 @@ QProcess *Desktop::starteKWin(QSize ausgabe, const QString &skript)
     const QString nummer = frageBus("org.kde.KWin", "/Scripting",
                                     "org.kde.kwin.Scripting.loadScript", {skript, "veltrana"})
                                .remove(QRegularExpression("[^0-9]"));
-    if (nummer.isEmpty() ||
-        frageBus("org.kde.KWin", "/Scripting/Script" + nummer, "org.kde.kwin.Script.run", {}) !=
-            "()") {
+    if (nummer.isEmpty() || frageBus("org.kde.KWin", "/Scripting/Script" + nummer,
+                                     "org.kde.kwin.Script.run", {}) != "()") {
         m_fehler = "KWin lädt das Skript " + skript + " nicht";
         return nullptr;
     }

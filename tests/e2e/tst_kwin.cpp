@@ -57,7 +57,8 @@ void TestKWin::init()
     m_kwin->readAllStandardError();
     m_bericht.clear();
     m_desktop.starte(programm);
-    QVERIFY2(warteAufHauptfenster(m_desktop), "das Hauptfenster erscheint nicht als aktives Fenster");
+    QVERIFY2(warteAufHauptfenster(m_desktop),
+             "das Hauptfenster erscheint nicht als aktives Fenster");
 }
 
 void TestKWin::cleanup()
@@ -118,7 +119,8 @@ void TestKWin::erscheintMittig()
                             .arg(zuerst.height())));
     for (const QRect &r : v.rahmen)
         QVERIFY2(r.topLeft() == zuerst.topLeft(),
-                 qPrintable(QString("bewegt sich nach dem Erscheinen nach %1,%2").arg(r.x()).arg(r.y())));
+                 qPrintable(
+                     QString("bewegt sich nach dem Erscheinen nach %1,%2").arg(r.x()).arg(r.y())));
 }
 
 QTEST_GUILESS_MAIN(TestKWin)
