@@ -49,6 +49,11 @@ xcb_connection_t *x11()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+xcb_window_t wurzel(xcb_connection_t *verbindung)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+}
+
 // The atoms the windows need, interned once and in one round trip to the X server.
 struct Atome {
     xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste;
@@ -95,10 +100,9 @@ std::vector<quint32> werte(xcb_connection_t *verbindung, xcb_window_t fenster, x
 // framed. Returns false where the window manager does not take such requests.
 bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
 {
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
     const xcb_atom_t anfrage = atome(verbindung).rahmenanfrage;
     const std::vector<quint32> angeboten =
-        werte(verbindung, wurzel, atome(verbindung).unterstuetzt, XCB_ATOM_ATOM, 1024);
+        werte(verbindung, wurzel(verbindung), atome(verbindung).unterstuetzt, XCB_ATOM_ATOM, 1024);
     if (std::find(angeboten.begin(), angeboten.end(), anfrage) == angeboten.end())
         return false;
 
@@ -107,7 +111,7 @@ bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
     nachricht.format = 32;
     nachricht.window = fenster->winId();
     nachricht.type = anfrage;
-    xcb_send_event(verbindung, false, wurzel,
+    xcb_send_event(verbindung, false, wurzel(verbindung),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
     xcb_flush(verbindung);
@@ -148,9 +152,8 @@ xcb_window_t versteck(xcb_connection_t *verbindung)
     static const xcb_window_t v = [verbindung] {
         const xcb_window_t id = xcb_generate_id(verbindung);
         const quint32 ohneFenstermanager = 1;
-        xcb_create_window(verbindung, XCB_COPY_FROM_PARENT, id,
-                          xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root, 0, 0, 1,
-                          1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+        xcb_create_window(verbindung, XCB_COPY_FROM_PARENT, id, wurzel(verbindung), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
                           XCB_CW_OVERRIDE_REDIRECT, &ohneFenstermanager);
         return id;
     }();
@@ -174,9 +177,8 @@ void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fens
     hinweise[17] = XCB_GRAVITY_CENTER;
     xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, fenster, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, hinweise.size(), hinweise.data());
-    xcb_reparent_window(verbindung, fenster,
-                        xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root,
-                        qint16(hinweise[1]), qint16(hinweise[2]));
+    xcb_reparent_window(verbindung, fenster, wurzel(verbindung), qint16(hinweise[1]),
+                        qint16(hinweise[2]));
     xcb_flush(verbindung);
 }
 

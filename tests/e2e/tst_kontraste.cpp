@@ -3,12 +3,11 @@
 // measured from the screen's pixels: Qt's own light palette; through Qt's GTK theme the palettes
 // of Adwaita's dark style and of the HighContrast theme, named by the environment or, as on GNOME,
 // by XSETTINGS and the settings portal; and through KDE's platform theme Breeze's light and dark
-// colour schemes. The windows stand on the ground that the palette
-// gives, as a Qt program of its own (palettenfrage) is handed it on the same desktop, and
-// whichever Qt release hands it over. On the light palette the coloured texts show exactly the
-// designed colours, on the dark one the same hues, and where a wish for high contrast reaches Qt
-// the palette's own text colour, also when the wish changes while the program runs. The pictures
-// stay as stored on every palette.
+// colour schemes. The windows stand on the ground that the palette gives, as a Qt program of its
+// own (palettenfrage) is handed it on the same desktop, and whichever Qt release hands it over. On
+// the light palette the coloured texts show exactly the designed colours, on the dark one the same
+// hues, and where a wish for high contrast reaches Qt the palette's own text colour, also when the
+// wish changes while the program runs. The pictures stay as stored on every palette.
 #include "bildsatz.h"
 #include "desktop.h"
 #include "textfarbe.h"
@@ -159,11 +158,16 @@ bool gnome(Desktop &desktop, QProcessEnvironment &umgebung, const QString &thema
     return xsettings(desktop, thema);
 }
 
+// Where KDE keeps a colour scheme.
+QString farbschemadatei(const QString &farbschema)
+{
+    return "/usr/share/color-schemes/" + farbschema + ".colors";
+}
+
 // A KDE colour scheme's ground of windows.
 QRgb fensterfarbe(const QString &farbschema)
 {
-    const QSettings schema("/usr/share/color-schemes/" + farbschema + ".colors",
-                           QSettings::IniFormat);
+    const QSettings schema(farbschemadatei(farbschema), QSettings::IniFormat);
     const QStringList rgb = schema.value("Colors:Window/BackgroundNormal").toStringList();
     return rgb.size() == 3 ? qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) : 0;
 }
@@ -174,8 +178,7 @@ bool kde(Desktop &desktop, QProcessEnvironment &umgebung, const QString &farbsch
 {
     const QDir heim(desktop.heim());
     if (!heim.mkpath(".config") ||
-        !QFile::copy("/usr/share/color-schemes/" + farbschema + ".colors",
-                     heim.filePath(".config/kdeglobals")))
+        !QFile::copy(farbschemadatei(farbschema), heim.filePath(".config/kdeglobals")))
         return false;
     umgebung.insert("XDG_CURRENT_DESKTOP", "KDE");
     umgebung.insert("KDE_FULL_SESSION", "true");
