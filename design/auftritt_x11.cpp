@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How windows appear on X11, directly or through Xwayland, and the choice of X11 over Wayland.
+#include "auftritt.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace entwurf {
+
+namespace {
+
+// The frame as far as Qt's window knows it, which learns of the frame before the widget does;
+// none before the window has been framed.
+std::optional<QMargins> bekannterRahmen(const QWidget *fenster)
+{
+    const QWindow *fensterchen = fenster->windowHandle();
+    if (!fensterchen || fensterchen->frameMargins().isNull())
+        return std::nullopt;
+    return fensterchen->frameMargins();
+}
+
+xcb_connection_t *x11()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        return nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t wurzel(xcb_connection_t *verbindung)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+}
+
+// The atoms the windows need, interned once and in one round trip to the X server.
+struct Atome {
+    xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste;
+};
+
+const Atome &atome(xcb_connection_t *verbindung)
+{
+    static const Atome a = [verbindung] {
+        const char *const namen[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                     "_NET_SUPPORTED", "_NET_WM_STATE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR"};
+        xcb_intern_atom_cookie_t anfragen[std::size(namen)];
+        for (std::size_t i = 0; i < std::size(namen); ++i)
+            anfragen[i] = xcb_intern_atom(verbindung, false, qstrlen(namen[i]), namen[i]);
+        xcb_atom_t werte[std::size(namen)];
+        for (std::size_t i = 0; i < std::size(namen); ++i) {
+            xcb_intern_atom_reply_t *antwort =
+                xcb_intern_atom_reply(verbindung, anfragen[i], nullptr);
+            werte[i] = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+            free(antwort);
+        }
+        return Atome{werte[0], werte[1], werte[2], werte[3], werte[4]};
+    }();
+    return a;
+}
+
+// The 32-bit values of a window's property; empty when it has none.
+std::vector<quint32> werte(xcb_connection_t *verbindung, xcb_window_t fenster, xcb_atom_t name,
+                           xcb_atom_t typ, quint32 hoechstens)
+{
+    const auto anfrage = xcb_get_property(verbindung, false, fenster, name, typ, 0, hoechstens);
+    xcb_get_property_reply_t *antwort = xcb_get_property_reply(verbindung, anfrage, nullptr);
+    std::vector<quint32> w;
+    if (antwort && antwort->format == 32) {
+        const auto *anfang = static_cast<const quint32 *>(xcb_get_property_value(antwort));
+        w.assign(anfang, anfang + xcb_get_property_value_length(antwort) / 4);
+    }
+    free(antwort);
+    return w;
+}
+
+// Asks the window manager for the frame it is going to give the window, well before the window
+// is mapped, so that the window can appear in the middle rather than move there once it is
+// framed. Returns false where the window manager does not take such requests.
+bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
+{
+    const xcb_atom_t anfrage = atome(verbindung).rahmenanfrage;
+    const std::vector<quint32> angeboten =
+        werte(verbindung, wurzel(verbindung), atome(verbindung).unterstuetzt, XCB_ATOM_ATOM, 1024);
+    if (std::find(angeboten.begin(), angeboten.end(), anfrage) == angeboten.end())
+        return false;
+
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster->winId();
+    nachricht.type = anfrage;
+    xcb_send_event(verbindung, false, wurzel(verbindung),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&nachricht));
+    xcb_flush(verbindung);
+    return true;
+}
+
+// The window manager's answer to frageNachRahmen: the extents it has set on the window. It has
+// usually answered by the time the window is shown, else it is given a few milliseconds.
+std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
+{
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        const std::vector<quint32> r =
+            werte(verbindung, fenster->winId(), atome(verbindung).rahmen, XCB_ATOM_CARDINAL, 4);
+        if (r.size() == 4) { // left, right, top, bottom in screen pixels
+            const qreal skala = fenster->devicePixelRatio();
+            return QMargins(qRound(r[0] / skala), qRound(r[2] / skala), qRound(r[1] / skala),
+                            qRound(r[3] / skala));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+// The window manager clears a window's state whenever it is hidden, so this runs on every
+// show, before Qt maps the window; Qt keeps the state it finds when it adds its own.
+void ohneTaskleiste(xcb_connection_t *verbindung, QWidget *fenster)
+{
+    const Atome &a = atome(verbindung);
+    xcb_change_property(verbindung, XCB_PROP_MODE_APPEND, fenster->winId(), a.zustand,
+                        XCB_ATOM_ATOM, 32, 1, &a.ohneTaskleiste);
+    xcb_flush(verbindung);
+}
+
+// An unmapped window of the program's own: a window mapped in it is not shown, and the window
+// manager does not learn of it.
+xcb_window_t versteck(xcb_connection_t *verbindung)
+{
+    static const xcb_window_t v = [verbindung] {
+        const xcb_window_t id = xcb_generate_id(verbindung);
+        const quint32 ohneFenstermanager = 1;
+        xcb_create_window(verbindung, XCB_COPY_FROM_PARENT, id, wurzel(verbindung), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT, &ohneFenstermanager);
+        return id;
+    }();
+    return v;
+}
+
+// Hands a window that Qt has mapped in versteck() to the window manager, with centre gravity
+// (ICCCM) added to the hints Qt has written: the window manager keeps the middle of the window as
+// requested as the middle of the window with its frame, whatever size the frame has. Taken back
+// to the root while mapped, the window is mapped there anew, which is a request to the window
+// manager as for any window; by then the gravity is in the hints. Qt writes its hints afresh, with
+// its own gravity, whenever it moves the window, so that its later moves mean what it meant.
+void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fenster)
+{
+    // flags, x, y, width, height, minimum, maximum, increments, aspects, base size, gravity
+    std::vector<quint32> hinweise =
+        werte(verbindung, fenster, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    hinweise.resize(18);
+    constexpr quint32 mitSchwerkraft = 1 << 9; // PWinGravity
+    hinweise[0] |= mitSchwerkraft;
+    hinweise[17] = XCB_GRAVITY_CENTER;
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, fenster, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, hinweise.size(), hinweise.data());
+    xcb_reparent_window(verbindung, fenster, wurzel(verbindung), qint16(hinweise[1]),
+                        qint16(hinweise[2]));
+    xcb_flush(verbindung);
+}
+
+// A window is centred as it is shown. On X11 the frame's size is asked of the window manager
+// beforehand. Where it cannot tell, as under KWin, the window manager centres the framed window
+// itself by centre gravity. Qt writes the window's hints and maps it between the events Show and
+// ShowToParent, and the window manager reads the hints as it is asked to map the window: Qt maps
+// the window in versteck(), and the gravity goes into the hints before the window manager is
+// asked. (Holding the server instead does not keep the window manager waiting under Xwayland.)
+class Auftritt : public QObject {
+public:
+    Auftritt(QWidget *fenster, bool taskleiste)
+        : QObject(fenster)
+        , fenster(fenster)
+        , taskleiste(taskleiste)
+        , verbindung(x11())
+    {
+        fenster->installEventFilter(this);
+        if (verbindung)
+            rahmenErfragt = frageNachRahmen(verbindung, fenster);
+    }
+
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show) {
+            if (verbindung && !taskleiste)
+                ohneTaskleiste(verbindung, fenster);
+            std::optional<QMargins> rahmen = bekannterRahmen(fenster);
+            if (!rahmen && rahmenErfragt)
+                rahmen = erfragterRahmen(verbindung, fenster);
+            zentriere(fenster, rahmen.value_or(QMargins()));
+            // A Show without a ShowToParent after it comes for a window that Qt has mapped
+            // already, such as one brought back from being minimised.
+            versteckt = verbindung && !rahmen && !fenster->windowHandle()->isVisible();
+            if (versteckt)
+                xcb_reparent_window(verbindung, fenster->winId(), versteck(verbindung), 0, 0);
+        } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
+            zeigeMitMittigerSchwerkraft(verbindung, fenster->winId());
+            versteckt = false;
+        }
+        return false;
+    }
+
+private:
+    QWidget *fenster;
+    bool taskleiste;
+    xcb_connection_t *verbindung;
+    bool rahmenErfragt = false;
+    bool versteckt = false;
+};
+
+} // namespace
+
+void waehleFenstersystem()
+{
+    // On Wayland no client may place its windows or keep one out of the task bar, and Qt's own
+    // window decoration there offers minimise and maximise. Every Wayland session also runs
+    // Xwayland, so unless the user has named a platform the program takes X11 where there is a
+    // display, and Wayland only where there is none or X11 cannot be reached.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+void zeigeMittig(QWidget *fenster, bool taskleiste) { new Auftritt(fenster, taskleiste); }
+
+} // namespace entwurf
