@@ -9,3 +9,23 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/veltrana.rc
                             PROPERTIES OBJECT_DEPENDS ${leuchtturm})
 
 install(TARGETS veltrana RUNTIME DESTINATION .)
+
+# cpack -G NSIS in the build folder packs the same files into the installer
+# veltrana-VERSION-setup.exe, made by the template in nsis/: CMake's own asks for an administrator
+# and installs for all users. The installer and its uninstaller show the lighthouse, and the
+# licence with Windows' line ends, which its licence page needs.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+set(CPACK_PACKAGE_VENDOR Kalvemor)
+set(CPACK_PACKAGE_FILE_NAME veltrana-${PROJECT_VERSION}-setup)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Veltrana)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY de.kalvemor.Veltrana)
+set(CPACK_NSIS_INSTALLED_ICON_NAME veltrana.exe)
+set(CPACK_NSIS_MUI_ICON ${leuchtturm})
+set(CPACK_NSIS_MUI_UNIICON ${leuchtturm})
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/nsis)
+set(CPACK_STRIP_FILES ON)
+# MinGW's strip dates the program file it writes by SOURCE_DATE_EPOCH, which this file gives cpack,
+# and by the time of day without it.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/paketzeit.cmake)
+include(CPack)
