@@ -8,6 +8,9 @@ target_sources(veltrana PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/veltrana.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/veltrana.rc
                             PROPERTIES OBJECT_DEPENDS ${leuchtturm})
 
+# MinGW's strip writes the time of day into the program file's header unless SOURCE_DATE_EPOCH
+# gives a time: the release's, for cmake --install --strip and for cpack.
+install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})")
 install(TARGETS veltrana RUNTIME DESTINATION .)
 
 # cpack -G NSIS in the build folder packs the same files into the installer
@@ -25,7 +28,4 @@ set(CPACK_NSIS_MUI_UNIICON ${leuchtturm})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/nsis)
 set(CPACK_STRIP_FILES ON)
-# MinGW's strip dates the program file it writes by SOURCE_DATE_EPOCH, which this file gives cpack,
-# and by the time of day without it.
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/paketzeit.cmake)
 include(CPack)
