@@ -344,10 +344,13 @@ QString Desktop::starteGnome(QSize ausgabe)
             laufzeit.entryList({".mutter-Xwaylandauth.*"}, QDir::Files | QDir::Hidden);
         return namen.isEmpty() ? QString() : laufzeit.filePath(namen.constFirst());
     };
+    // The shell tells on its standard error when it has started, its overview shown.
+    QByteArray meldungen;
     const bool bereit = warteBis([&] {
+        meldungen += shell.readAllStandardError();
         if (shell.state() == QProcess::NotRunning)
             return true;
-        if (display().isEmpty() || keks().isEmpty())
+        if (display().isEmpty() || keks().isEmpty() || !meldungen.contains("GNOME Shell started"))
             return false;
         m_umgebung.insert("DISPLAY", display());
         m_umgebung.insert("XAUTHORITY", keks());
@@ -356,17 +359,16 @@ QString Desktop::starteGnome(QSize ausgabe)
         return werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
     });
     if (!bereit || shell.state() == QProcess::NotRunning)
-        return "GNOME Shell startet nicht: " + shell.errorString() + ' ' +
-               shell.readAllStandardError().right(2000);
+        return "GNOME Shell startet nicht: " + shell.errorString() + ' ' + meldungen.right(2000);
     m_umgebung.insert("WAYLAND_DISPLAY", sockel);
     m_dienste = m_prozesse.size();
 
     // The shell starts in its overview, where a new window does not get the keyboard; it is left
     // as a user leaves it.
     const QStringList ueberblick{"org.gnome.Shell", "OverviewActive"};
-    frageBus("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties.Set",
-             ueberblick + QStringList{"<false>"});
     if (!warteBis([&] {
+            frageBus("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties.Set",
+                     ueberblick + QStringList{"<false>"});
             return frageBus("org.gnome.Shell", "/org/gnome/Shell",
                             "org.freedesktop.DBus.Properties.Get", ueberblick) == "(<false>,)";
         }))

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <utility>
 
 using namespace veltrana;
@@ -31,13 +32,14 @@ class TestGnome : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void erscheintMittig_data();
     void erscheintMittig();
 
 private:
-    Desktop m_desktop;
+    std::unique_ptr<Desktop> m_desktop;
     // The program launched through its desktop entry, which is no child of this test.
     pid_t m_ueberEintrag = 0;
 };
@@ -46,18 +48,24 @@ void TestGnome::initTestCase()
 {
     if (QStandardPaths::findExecutable("gnome-shell").isEmpty())
         QSKIP("GNOME Shell ist nicht installiert; scripts/setup installiert es");
-    QVERIFY2(m_desktop.fehler().isEmpty(), qPrintable(m_desktop.fehler()));
-    const QString fehler = m_desktop.starteGnome(ausgabe);
+}
+
+// Each row in a session of its own: once a focused window has gone, mutter 48 gave the next
+// program's windows the keyboard only now and then, and it is the first window of a session that
+// the shell frames before it knows its frames.
+void TestGnome::init()
+{
+    m_desktop = std::make_unique<Desktop>();
+    QVERIFY2(m_desktop->fehler().isEmpty(), qPrintable(m_desktop->fehler()));
+    const QString fehler = m_desktop->starteGnome(ausgabe);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 }
 
 void TestGnome::cleanup()
 {
-    m_desktop.beendeKlienten();
     if (m_ueberEintrag)
         kill(std::exchange(m_ueberEintrag, 0), SIGKILL);
-    QVERIFY2(Desktop::warteBis([&] { return m_desktop.fenster().isEmpty(); }),
-             "Fenster bleiben nach dem Ende des Programms stehen");
+    m_desktop.reset();
 }
 
 void TestGnome::erscheintMittig_data()
@@ -77,26 +85,26 @@ void TestGnome::erscheintMittig()
     QFETCH(bool, ausDemTerminal);
     QFETCH(QString, titel);
 
-    Rahmenbeobachter beobachter(m_desktop.umgebung().value("DISPLAY"));
+    Rahmenbeobachter beobachter(m_desktop->umgebung().value("DISPLAY"));
     if (ausDemTerminal) {
-        m_desktop.starte(programm);
+        m_desktop->starte(programm);
     } else {
         // The desktop entry as installed under the home folder, its program found on the path,
         // launched as the shell's launcher does: with a startup notification the program ends.
         const QString eintrag = QFileInfo(VELTRANA_DESKTOPEINTRAG).fileName();
-        const QDir anwendungen(m_desktop.heim() + "/.local/share/applications");
+        const QDir anwendungen(m_desktop->heim() + "/.local/share/applications");
         QVERIFY(QDir().mkpath(anwendungen.path()));
         QFile::remove(anwendungen.filePath(eintrag));
         QVERIFY(QFile::copy(VELTRANA_DESKTOPEINTRAG, anwendungen.filePath(eintrag)));
-        QProcessEnvironment umgebung = m_desktop.umgebung();
+        QProcessEnvironment umgebung = m_desktop->umgebung();
         umgebung.insert("PATH", QFileInfo(programm).absolutePath() + ':' + umgebung.value("PATH"));
-        m_desktop.starte("gtk-launch", {eintrag}, umgebung);
+        m_desktop->starte("gtk-launch", {eintrag}, umgebung);
     }
-    const quint32 haupt = m_desktop.warteAufFenster(hauptfenster);
+    const quint32 haupt = m_desktop->warteAufFenster(hauptfenster);
     QVERIFY2(haupt, "das Hauptfenster erscheint nicht");
     if (!ausDemTerminal)
-        m_ueberEintrag = pid_t(m_desktop.werte(haupt, "_NET_WM_PID").value(0));
-    const quint32 id = titel == hauptfenster ? haupt : oeffne(m_desktop, titel);
+        m_ueberEintrag = pid_t(m_desktop->werte(haupt, "_NET_WM_PID").value(0));
+    const quint32 id = titel == hauptfenster ? haupt : oeffne(*m_desktop, titel);
     QVERIFY2(id, qPrintable(titel + " öffnet nicht"));
 
     // Centred with its frame, as the X server holds it, from the moment it was mapped on. The
@@ -105,7 +113,7 @@ void TestGnome::erscheintMittig()
     // frame window at the client's own geometry and gives it its size in the same go, before
     // anything is drawn: only the places at its own size count.
     QRect rahmen;
-    QVERIFY2(Desktop::warteBis([&] { return (rahmen = m_desktop.mitRahmen(id)).isValid(); }),
+    QVERIFY2(Desktop::warteBis([&] { return (rahmen = m_desktop->mitRahmen(id)).isValid(); }),
              "das Fenster bekommt keinen Rahmen");
     QList<QRect> orte = beobachter.orte(id);
     QVERIFY2(!orte.isEmpty(), "kein Rahmen zum Fenster gesehen");
