@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auftritt.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -119,12 +120,17 @@ bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
 }
 
 // The window manager's answer to frageNachRahmen: the extents it has set on the window. It has
-// usually answered by the time the window is shown, else it is given a few milliseconds.
+// usually answered by the time the window is shown, else it is given a few milliseconds. An answer
+// of no frame at all tells nothing, as every window here asks for a title bar: mutter, which has
+// its X11 frames drawn by a client of its own since GNOME 44, answers so at once, before that
+// client has made the frame.
 std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
 {
     for (int versuch = 0; versuch < 50; ++versuch) {
         const std::vector<quint32> r =
             werte(verbindung, fenster->winId(), atome(verbindung).rahmen, XCB_ATOM_CARDINAL, 4);
+        if (r == std::vector<quint32>(4, 0))
+            return std::nullopt;
         if (r.size() == 4) { // left, right, top, bottom in screen pixels
             const qreal skala = fenster->devicePixelRatio();
             return QMargins(qRound(r[0] / skala), qRound(r[2] / skala), qRound(r[1] / skala),
@@ -183,12 +189,14 @@ void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fens
 }
 
 // A window is centred as it is shown. On X11 the frame's size is asked of the window manager
-// beforehand. Where it cannot tell, as under KWin, the window manager centres the framed window
-// itself by centre gravity. Qt writes the window's hints and maps it between the events Show and
-// ShowToParent, and the window manager reads the hints as it is asked to map the window: Qt maps
-// the window in versteck(), and the gravity goes into the hints before the window manager is
-// asked. (Holding the server instead does not keep the window manager waiting under Xwayland.)
-class Auftritt : public QObject {
+// beforehand. Where it cannot tell, as KWin and GNOME's mutter cannot, the window manager centres
+// the framed window itself by centre gravity. Qt writes the window's hints and maps it between the
+// events Show and ShowToParent, and the window manager reads the hints as it is asked to map the
+// window: Qt maps the window in versteck(), and the gravity goes into the hints before the window
+// manager is asked. (Holding the server instead does not keep the window manager waiting under
+// Xwayland.) Should a window manager keep neither to centre gravity, the window is centred once
+// more when its frame is known.
+class Auftritt : public QObject, public QAbstractNativeEventFilter {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)
         : QObject(fenster)
@@ -197,8 +205,10 @@ public:
         , verbindung(x11())
     {
         fenster->installEventFilter(this);
-        if (verbindung)
+        if (verbindung) {
+            QCoreApplication::instance()->installNativeEventFilter(this);
             rahmenErfragt = frageNachRahmen(verbindung, fenster);
+        }
     }
 
     bool eventFilter(QObject *, QEvent *ereignis) override
@@ -213,6 +223,7 @@ public:
             // A Show without a ShowToParent after it comes for a window that Qt has mapped
             // already, such as one brought back from being minimised.
             versteckt = verbindung && !rahmen && !fenster->windowHandle()->isVisible();
+            nachsehen = versteckt;
             if (versteckt)
                 xcb_reparent_window(verbindung, fenster->winId(), versteck(verbindung), 0, 0);
         } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
@@ -222,12 +233,41 @@ public:
         return false;
     }
 
+    // The window manager announces the frame it has given the window; Qt takes note of it first.
+    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
+    {
+        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
+        if (!nachsehen || (ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        if (aenderung->atom == atome(verbindung).rahmen &&
+            aenderung->window == fenster->internalWinId())
+            QMetaObject::invokeMethod(this, &Auftritt::siehNach, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
+    // Centres the window again if its frame stands off the middle by more than the pixel that
+    // rounding the frame's half size may leave, so that a centred window does not jump.
+    void siehNach()
+    {
+        const std::optional<QMargins> rahmen = bekannterRahmen(fenster);
+        if (!nachsehen || !rahmen)
+            return;
+        nachsehen = false;
+        const QPoint abweichung = fenster->windowHandle()->frameGeometry().center() -
+                                  fenster->screen()->geometry().center();
+        if (qAbs(abweichung.x()) > 1 || qAbs(abweichung.y()) > 1)
+            zentriere(fenster, *rahmen);
+    }
+
     QWidget *fenster;
     bool taskleiste;
     xcb_connection_t *verbindung;
     bool rahmenErfragt = false;
     bool versteckt = false;
+    // Whether the window waits to be framed after it was handed over with centre gravity.
+    bool nachsehen = false;
 };
 
 } // namespace
