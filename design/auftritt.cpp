@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auftritt.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -194,9 +193,8 @@ void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fens
 // events Show and ShowToParent, and the window manager reads the hints as it is asked to map the
 // window: Qt maps the window in versteck(), and the gravity goes into the hints before the window
 // manager is asked. (Holding the server instead does not keep the window manager waiting under
-// Xwayland.) Should a window manager keep neither to centre gravity, the window is centred once
-// more when its frame is known.
-class Auftritt : public QObject, public QAbstractNativeEventFilter {
+// Xwayland.)
+class Auftritt : public QObject {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)
         : QObject(fenster)
@@ -205,10 +203,8 @@ public:
         , verbindung(x11())
     {
         fenster->installEventFilter(this);
-        if (verbindung) {
-            QCoreApplication::instance()->installNativeEventFilter(this);
+        if (verbindung)
             rahmenErfragt = frageNachRahmen(verbindung, fenster);
-        }
     }
 
     bool eventFilter(QObject *, QEvent *ereignis) override
@@ -223,7 +219,6 @@ public:
             // A Show without a ShowToParent after it comes for a window that Qt has mapped
             // already, such as one brought back from being minimised.
             versteckt = verbindung && !rahmen && !fenster->windowHandle()->isVisible();
-            nachsehen = versteckt;
             if (versteckt)
                 xcb_reparent_window(verbindung, fenster->winId(), versteck(verbindung), 0, 0);
         } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
@@ -233,41 +228,12 @@ public:
         return false;
     }
 
-    // The window manager announces the frame it has given the window; Qt takes note of it first.
-    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
-    {
-        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
-        if (!nachsehen || (ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *aenderung = static_cast<const xcb_property_notify_event_t *>(nachricht);
-        if (aenderung->atom == atome(verbindung).rahmen &&
-            aenderung->window == fenster->internalWinId())
-            QMetaObject::invokeMethod(this, &Auftritt::siehNach, Qt::QueuedConnection);
-        return false;
-    }
-
 private:
-    // Centres the window again if its frame stands off the middle by more than the pixel that
-    // rounding the frame's half size may leave, so that a centred window does not jump.
-    void siehNach()
-    {
-        const std::optional<QMargins> rahmen = bekannterRahmen(fenster);
-        if (!nachsehen || !rahmen)
-            return;
-        nachsehen = false;
-        const QPoint abweichung = fenster->windowHandle()->frameGeometry().center() -
-                                  fenster->screen()->geometry().center();
-        if (qAbs(abweichung.x()) > 1 || qAbs(abweichung.y()) > 1)
-            zentriere(fenster, *rahmen);
-    }
-
     QWidget *fenster;
     bool taskleiste;
     xcb_connection_t *verbindung;
     bool rahmenErfragt = false;
     bool versteckt = false;
-    // Whether the window waits to be framed after it was handed over with centre gravity.
-    bool nachsehen = false;
 };
 
 } // namespace
