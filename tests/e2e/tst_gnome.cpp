@@ -124,10 +124,13 @@ void TestGnome::erscheintMittig()
     for (const QRect &ort : orte)
         verlauf.append(beschreibe({ort.topLeft() + versatz, rahmen.size()}));
     qInfo().noquote() << "Rahmen" << verlauf.join(" dann ");
+    // Mutter keeps the middle of the window by centre gravity in whole pixels: with the client
+    // areas' odd heights here, the frame it makes comes one or two pixels above the exact middle.
+    constexpr int spielraum = 2;
     for (const QRect &ort : orte) {
         const QPoint abweichung =
             QRect(ort.topLeft() + versatz, rahmen.size()).center() - QRect({}, ausgabe).center();
-        QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 1,
+        QVERIFY2(qAbs(abweichung.x()) <= spielraum && qAbs(abweichung.y()) <= spielraum,
                  qPrintable("steht nicht mittig: Rahmen " + verlauf.join(" dann ")));
     }
 }
