@@ -79,8 +79,8 @@ public:
     // Adds GNOME Shell, headless with a virtual monitor of that many pixels, on a system bus of its
     // own. From then on the clients and the tools reading windows and giving input work on the
     // shell's X server (Xwayland), as programs started from a terminal in a GNOME session do, with
-    // the shell's Wayland display named beside it. Empty once the shell's window manager has
-    // taken over that X server, else what failed. Only before the first client.
+    // the shell's Wayland display named beside it. Empty once the shell has started and left its
+    // overview, else what failed. Only before the first client.
     QString starteGnome(QSize ausgabe);
     // Kills every client started by starte() that still runs.
     void beendeKlienten();

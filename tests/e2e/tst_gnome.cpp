@@ -14,7 +14,7 @@
 using namespace veltrana;
 
 // The program in a GNOME session, GNOME Shell headless with a virtual monitor, started as a user
-// starts it there: from a terminal, and by the shell's launcher through its desktop entry. Each
+// starts it there: from a terminal, and through its desktop entry as a launcher starts it. Each
 // window is judged by its frame as the X server holds it.
 namespace {
 
@@ -47,12 +47,12 @@ private:
 void TestGnome::initTestCase()
 {
     if (QStandardPaths::findExecutable("gnome-shell").isEmpty())
-        QSKIP("GNOME Shell ist nicht installiert; scripts/setup installiert es");
+        QSKIP("GNOME Shell ist nicht installiert; scripts/setup installiert es unter Debian 12 und "
+              "13");
 }
 
-// Each row in a session of its own: once a focused window has gone, mutter 48 gave the next
-// program's windows the keyboard only now and then, and it is the first window of a session that
-// the shell frames before it knows its frames.
+// Each row in a session of its own: once a focused window had gone, mutter 48 gave the next
+// program's windows the keyboard only now and then.
 void TestGnome::init()
 {
     m_desktop = std::make_unique<Desktop>();
@@ -90,11 +90,10 @@ void TestGnome::erscheintMittig()
         m_desktop->starte(programm);
     } else {
         // The desktop entry as installed under the home folder, its program found on the path,
-        // launched as the shell's launcher does: with a startup notification the program ends.
+        // launched by GTK's launcher.
         const QString eintrag = QFileInfo(VELTRANA_DESKTOPEINTRAG).fileName();
         const QDir anwendungen(m_desktop->heim() + "/.local/share/applications");
         QVERIFY(QDir().mkpath(anwendungen.path()));
-        QFile::remove(anwendungen.filePath(eintrag));
         QVERIFY(QFile::copy(VELTRANA_DESKTOPEINTRAG, anwendungen.filePath(eintrag)));
         QProcessEnvironment umgebung = m_desktop->umgebung();
         umgebung.insert("PATH", QFileInfo(programm).absolutePath() + ':' + umgebung.value("PATH"));
