@@ -90,7 +90,8 @@ void TestGnome::erscheintMittig()
         m_desktop->starte(programm);
     } else {
         // The desktop entry as installed under the home folder, its program found on the path,
-        // launched by GTK's launcher.
+        // launched by GTK's launcher, which has the shell hand the program a startup token
+        // (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN) as the shell's own launcher does.
         const QString eintrag = QFileInfo(VELTRANA_DESKTOPEINTRAG).fileName();
         const QDir anwendungen(m_desktop->heim() + "/.local/share/applications");
         QVERIFY(QDir().mkpath(anwendungen.path()));
