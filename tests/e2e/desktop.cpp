@@ -59,6 +59,22 @@ public:
         return QByteArray(static_cast<const char *>(xcb_get_property_value(antwort.get())),
                           xcb_get_property_value_length(antwort.get()));
     }
+    // The X server's time now: the time it gives a change of a property of the root window.
+    quint32 zeit() const
+    {
+        const quint32 maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_c, wurzel(), XCB_CW_EVENT_MASK, &maske);
+        const xcb_atom_t name = atom("_VELTRANA_ZEIT");
+        xcb_change_property(m_c, XCB_PROP_MODE_APPEND, wurzel(), name, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(m_c);
+        while (const Antwort<xcb_generic_event_t> e{xcb_wait_for_event(m_c)}) {
+            const auto *n = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->atom == name)
+                return n->time;
+        }
+        return XCB_CURRENT_TIME;
+    }
     // A message to the window manager about a window, as pagers send them (EWMH).
     void sende(xcb_window_t fenster, const char *typ, std::array<quint32, 5> daten) const
     {
@@ -509,7 +525,11 @@ void Desktop::klicke(QPoint punkt) const
 
 void Desktop::aktiviere(quint32 id) const
 {
-    werkzeug("xdotool", {"windowactivate", QString::number(id)});
+    // As a task bar asks: the source a pager (2), and the time of the request, which window
+    // managers weigh against the time they last gave the focus (xdotool sends none; mutter 48
+    // ignored its requests now and then).
+    const XVerbindung x(m_umgebung.value("DISPLAY"));
+    x.sende(id, "_NET_ACTIVE_WINDOW", {2, x.zeit(), 0, 0, 0});
 }
 
 void Desktop::schliesse(quint32 id) const
