@@ -7,7 +7,7 @@
 
 using namespace entwurf;
 
-int main()
+int main(int, char **)
 {
     // The program takes no command line, and Qt is handed none either: only the program's name,
     // so that Qt's own options such as -stylesheet are not honoured.

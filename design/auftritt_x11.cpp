@@ -107,12 +107,17 @@ bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
 }
 
 // The window manager's answer to frageNachRahmen: the extents it has set on the window. It has
-// usually answered by the time the window is shown, else it is given a few milliseconds.
+// usually answered by the time the window is shown, else it is given a few milliseconds. An answer
+// of no frame at all tells nothing, as every window here asks for a title bar: mutter, which has
+// its X11 frames drawn by a client of its own since GNOME 44, answers so at once, before that
+// client has made the frame.
 std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
 {
     for (int versuch = 0; versuch < 50; ++versuch) {
         const std::vector<quint32> r =
             werte(verbindung, fenster->winId(), atome(verbindung).rahmen, XCB_ATOM_CARDINAL, 4);
+        if (r == std::vector<quint32>(4, 0))
+            return std::nullopt;
         if (r.size() == 4) { // left, right, top, bottom in screen pixels
             const qreal skala = fenster->devicePixelRatio();
             return QMargins(qRound(r[0] / skala), qRound(r[2] / skala), qRound(r[1] / skala),
@@ -171,11 +176,12 @@ void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fens
 }
 
 // A window is centred as it is shown. On X11 the frame's size is asked of the window manager
-// beforehand. Where it cannot tell, as under KWin, the window manager centres the framed window
-// itself by centre gravity. Qt writes the window's hints and maps it between the events Show and
-// ShowToParent, and the window manager reads the hints as it is asked to map the window: Qt maps
-// the window in versteck(), and the gravity goes into the hints before the window manager is
-// asked. (Holding the server instead does not keep the window manager waiting under Xwayland.)
+// beforehand. Where it cannot tell, as KWin and GNOME's mutter cannot, the window manager centres
+// the framed window itself by centre gravity. Qt writes the window's hints and maps it between the
+// events Show and ShowToParent, and the window manager reads the hints as it is asked to map the
+// window: Qt maps the window in versteck(), and the gravity goes into the hints before the window
+// manager is asked. (Holding the server instead does not keep the window manager waiting under
+// Xwayland.)
 class Auftritt : public QObject {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)

@@ -26,12 +26,14 @@ namespace {
 
 // The designed face first, then its nearest metric-alikes, keeping only those the system has:
 // a face that is missing would send the font search to fontconfig for substitutes each time.
+// Windows keeps "MS Sans Serif" as a bitmap face of a few sizes, which would neither meet the
+// designed pixel sizes nor scale; its outline successor takes its place there.
 QStringList vorhandene(const QStringList &wunsch)
 {
     const QStringList installiert = QFontDatabase::families();
     QStringList familien;
     for (const QString &familie : wunsch) {
-        if (installiert.contains(familie))
+        if (installiert.contains(familie) && QFontDatabase::isSmoothlyScalable(familie))
             familien.append(familie);
     }
     return familien.isEmpty() ? wunsch : familien;
@@ -41,8 +43,8 @@ QStringList vorhandene(const QStringList &wunsch)
 
 QFont schrift(Schrift s)
 {
-    static const QStringList sansSerif =
-        vorhandene({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    static const QStringList sansSerif = vorhandene(
+        {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s});
     static const QStringList serif =
         vorhandene({u"Times New Roman"_s, u"Liberation Serif"_s, u"DejaVu Serif"_s});
     QFont f;

@@ -59,6 +59,22 @@ public:
         return QByteArray(static_cast<const char *>(xcb_get_property_value(antwort.get())),
                           xcb_get_property_value_length(antwort.get()));
     }
+    // The X server's time now: the time it gives a change of a property of the root window.
+    quint32 zeit() const
+    {
+        const quint32 maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_c, wurzel(), XCB_CW_EVENT_MASK, &maske);
+        const xcb_atom_t name = atom("_VELTRANA_ZEIT");
+        xcb_change_property(m_c, XCB_PROP_MODE_APPEND, wurzel(), name, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(m_c);
+        while (const Antwort<xcb_generic_event_t> e{xcb_wait_for_event(m_c)}) {
+            const auto *n = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->atom == name)
+                return n->time;
+        }
+        return XCB_CURRENT_TIME;
+    }
     // A message to the window manager about a window, as pagers send them (EWMH).
     void sende(xcb_window_t fenster, const char *typ, std::array<quint32, 5> daten) const
     {
@@ -302,6 +318,80 @@ QProcess *Desktop::starteKWin(QSize ausgabe, const QString &skript)
     return &kwin;
 }
 
+QString Desktop::starteGnome(QSize ausgabe)
+{
+    Q_ASSERT(m_prozesse.size() == m_dienste);
+    // Where the machine runs systemd, the shell asks the system bus for the login manager; a bus
+    // of its own keeps the machine's services out of this desktop.
+    const QString systembus = QDir(m_ordner.path()).filePath("systembus");
+    kind("dbus-daemon",
+         {"--session", "--nofork", "--nopidfile", "--address=unix:path=" + systembus});
+    if (!warteBis([&] { return QFile::exists(systembus); }))
+        return "der Systembus der Shell startet nicht";
+    QProcessEnvironment umgebung = m_umgebung;
+    umgebung.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + systembus);
+    umgebung.remove("DISPLAY");
+    const QString sockel = "wayland-gnome";
+    QProcess &shell =
+        starte("gnome-shell",
+               {"--wayland", "--headless", "--wayland-display=" + sockel, "--virtual-monitor",
+                QStringLiteral("%1x%2").arg(ausgabe.width()).arg(ausgabe.height())},
+               umgebung);
+
+    // The shell names its X server only to the programs it starts. It takes the display's number
+    // by a lock file holding its process id, the lowest such number being the one it names, and
+    // lets in only those who show the cookie it keeps in the runtime folder.
+    const auto display = [&] {
+        QList<int> nummern;
+        for (const QFileInfo &sperre :
+             QDir("/tmp", ".X*-lock", QDir::NoSort, QDir::Files | QDir::Hidden).entryInfoList()) {
+            QFile datei(sperre.filePath());
+            if (datei.open(QIODevice::ReadOnly) &&
+                datei.readAll().trimmed().toLongLong() == shell.processId())
+                nummern.append(sperre.fileName().mid(2).chopped(5).toInt());
+        }
+        return nummern.isEmpty()
+                   ? QString()
+                   : ':' + QString::number(*std::min_element(nummern.begin(), nummern.end()));
+    };
+    const QDir laufzeit(m_umgebung.value("XDG_RUNTIME_DIR"));
+    const auto keks = [&] {
+        const QStringList namen =
+            laufzeit.entryList({".mutter-Xwaylandauth.*"}, QDir::Files | QDir::Hidden);
+        return namen.isEmpty() ? QString() : laufzeit.filePath(namen.constFirst());
+    };
+    // The shell tells on its standard error when it has started, its overview shown.
+    QByteArray meldungen;
+    const bool bereit = warteBis([&] {
+        meldungen += shell.readAllStandardError();
+        if (shell.state() == QProcess::NotRunning)
+            return true;
+        if (display().isEmpty() || keks().isEmpty() || !meldungen.contains("GNOME Shell started"))
+            return false;
+        m_umgebung.insert("DISPLAY", display());
+        m_umgebung.insert("XAUTHORITY", keks());
+        // This process's own connections to the X server, such as fenster()'s, read it there.
+        qputenv("XAUTHORITY", keks().toLocal8Bit());
+        return werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    });
+    if (!bereit || shell.state() == QProcess::NotRunning)
+        return "GNOME Shell startet nicht: " + shell.errorString() + ' ' + meldungen.right(2000);
+    m_umgebung.insert("WAYLAND_DISPLAY", sockel);
+    m_dienste = m_prozesse.size();
+
+    // The shell starts in its overview, where a new window does not get the keyboard; it is left
+    // as a user leaves it.
+    const QStringList ueberblick{"org.gnome.Shell", "OverviewActive"};
+    if (!warteBis([&] {
+            frageBus("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties.Set",
+                     ueberblick + QStringList{"<false>"});
+            return frageBus("org.gnome.Shell", "/org/gnome/Shell",
+                            "org.freedesktop.DBus.Properties.Get", ueberblick) == "(<false>,)";
+        }))
+        return "GNOME Shell verlässt die Übersicht nicht";
+    return {};
+}
+
 void Desktop::beendeKlienten()
 {
     while (m_prozesse.size() > m_dienste) {
@@ -435,7 +525,11 @@ void Desktop::klicke(QPoint punkt) const
 
 void Desktop::aktiviere(quint32 id) const
 {
-    werkzeug("xdotool", {"windowactivate", QString::number(id)});
+    // As a task bar asks: the source a pager (2), and the time of the request, which window
+    // managers weigh against the time they last gave the focus (xdotool sends none; mutter 48
+    // ignored its requests now and then).
+    const XVerbindung x(m_umgebung.value("DISPLAY"));
+    x.sende(id, "_NET_ACTIVE_WINDOW", {2, x.zeit(), 0, 0, 0});
 }
 
 void Desktop::schliesse(quint32 id) const
@@ -514,4 +608,45 @@ bool Desktop::warteAufAktiv(quint32 id) const
 bool Desktop::warteBisWeg(quint32 id) const
 {
     return warteBis([&] { return !sichtbar(id); });
+}
+
+Rahmenbeobachter::Rahmenbeobachter(const QString &display)
+    : m_c(xcb_connect(qPrintable(display), nullptr))
+{
+    const quint32 maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_c, xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root,
+                                 XCB_CW_EVENT_MASK, &maske);
+    xcb_flush(m_c);
+}
+
+Rahmenbeobachter::~Rahmenbeobachter() { xcb_disconnect(m_c); }
+
+QList<QRect> Rahmenbeobachter::orte(quint32 fenster)
+{
+    while (const Antwort<xcb_generic_event_t> e{xcb_poll_for_event(m_c)}) {
+        switch (e->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto *n = reinterpret_cast<const xcb_create_notify_event_t *>(e.get());
+            m_jetzt[n->window] = QRect(n->x, n->y, n->width, n->height);
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *n = reinterpret_cast<const xcb_configure_notify_event_t *>(e.get());
+            const QRect ort(n->x, n->y, n->width, n->height);
+            m_jetzt[n->window] = ort;
+            if (m_orte.contains(n->window) && m_orte[n->window].constLast() != ort)
+                m_orte[n->window].append(ort);
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto *n = reinterpret_cast<const xcb_map_notify_event_t *>(e.get());
+            if (!m_orte.contains(n->window))
+                m_orte[n->window] = {m_jetzt.value(n->window)};
+            break;
+        }
+        }
+    }
+    const Antwort<xcb_query_tree_reply_t> baum(
+        xcb_query_tree_reply(m_c, xcb_query_tree(m_c, fenster), nullptr));
+    return baum ? m_orte.value(baum->parent) : QList<QRect>();
 }

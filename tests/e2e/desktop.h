@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+struct xcb_connection_t;
 
 // A desktop of its own for driving a program from outside as a user does: an X server on a free
 // display, the openbox window manager and a session bus, each a child process ended by its PID.
@@ -73,6 +76,12 @@ public:
     // carries what the script prints, or null with the reason in fehler(). Only before the first
     // client.
     QProcess *starteKWin(QSize ausgabe, const QString &skript);
+    // Adds GNOME Shell, headless with a virtual monitor of that many pixels, on a system bus of its
+    // own. From then on the clients and the tools reading windows and giving input work on the
+    // shell's X server (Xwayland), as programs started from a terminal in a GNOME session do, with
+    // the shell's Wayland display named beside it. Empty once the shell has started and left its
+    // overview, else what failed. Only before the first client.
+    QString starteGnome(QSize ausgabe);
     // Kills every client started by starte() that still runs.
     void beendeKlienten();
 
@@ -132,4 +141,22 @@ private:
     // Xvfb, session bus, window manager and weston, then the clients, in order of their start.
     std::vector<std::unique_ptr<QProcess>> m_prozesse;
     std::size_t m_dienste = 0;
+};
+
+// Follows, over a connection of its own, the windows the window manager puts on the screen, its
+// frames: where each is as it is mapped, and where it goes afterwards.
+class Rahmenbeobachter {
+public:
+    explicit Rahmenbeobachter(const QString &display);
+    ~Rahmenbeobachter();
+    Rahmenbeobachter(const Rahmenbeobachter &) = delete;
+    Rahmenbeobachter &operator=(const Rahmenbeobachter &) = delete;
+
+    // The places of the frame around the client window `fenster`, from the one it was mapped at on.
+    QList<QRect> orte(quint32 fenster);
+
+private:
+    xcb_connection_t *m_c;
+    QHash<quint32, QRect> m_jetzt;
+    QHash<quint32, QList<QRect>> m_orte;
 };

@@ -7,75 +7,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <xcb/xcb.h>
-
 #include <memory>
 
 using namespace veltrana;
-
-namespace {
-
-// Follows, over a connection of its own, the windows the window manager puts on the screen, its
-// frames: where each is as it is mapped, and where it goes afterwards.
-class Rahmenbeobachter {
-public:
-    explicit Rahmenbeobachter(const QString &display)
-        : m_c(xcb_connect(qPrintable(display), nullptr))
-    {
-        const quint32 maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_c, wurzel(), XCB_CW_EVENT_MASK, &maske);
-        xcb_flush(m_c);
-    }
-    ~Rahmenbeobachter() { xcb_disconnect(m_c); }
-    Rahmenbeobachter(const Rahmenbeobachter &) = delete;
-    Rahmenbeobachter &operator=(const Rahmenbeobachter &) = delete;
-
-    // The places of the frame around the client window `fenster`, from the one it was mapped at on.
-    QList<QRect> orte(quint32 fenster)
-    {
-        while (xcb_generic_event_t *e = xcb_poll_for_event(m_c)) {
-            nimm(e);
-            std::free(e);
-        }
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
-            xcb_query_tree_reply(m_c, xcb_query_tree(m_c, fenster), nullptr), &std::free);
-        return baum ? m_orte.value(baum->parent) : QList<QRect>();
-    }
-
-private:
-    xcb_window_t wurzel() const { return xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root; }
-
-    void nimm(const xcb_generic_event_t *e)
-    {
-        switch (e->response_type & 0x7f) {
-        case XCB_CREATE_NOTIFY: {
-            const auto *n = reinterpret_cast<const xcb_create_notify_event_t *>(e);
-            m_jetzt[n->window] = QRect(n->x, n->y, n->width, n->height);
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            const auto *n = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
-            const QRect ort(n->x, n->y, n->width, n->height);
-            m_jetzt[n->window] = ort;
-            if (m_orte.contains(n->window) && m_orte[n->window].constLast() != ort)
-                m_orte[n->window].append(ort);
-            break;
-        }
-        case XCB_MAP_NOTIFY: {
-            const auto *n = reinterpret_cast<const xcb_map_notify_event_t *>(e);
-            if (!m_orte.contains(n->window))
-                m_orte[n->window] = {m_jetzt.value(n->window)};
-            break;
-        }
-        }
-    }
-
-    xcb_connection_t *m_c;
-    QHash<xcb_window_t, QRect> m_jetzt;
-    QHash<xcb_window_t, QList<QRect>> m_orte;
-};
-
-} // namespace
 
 // The real program on a desktop with a window manager, driven from outside with keys and clicks
 // and read back from window properties and the screen. Every test function starts the program

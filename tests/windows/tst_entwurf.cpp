@@ -32,13 +32,18 @@ QString beschriftung(const QWidget *w)
     return {};
 }
 
-// The face a control shows: the designed one where the system has it, else the face with the
-// same metrics that the set-up installs.
+// The face a control shows: the designed one where the system has it as an outline face; else
+// its outline successor, as Windows has it; else the face with the same metrics that the set-up
+// installs.
 QString gezeigteSchrift(bool serif)
 {
-    const QString entworfen = serif ? u"Times New Roman"_s : u"MS Sans Serif"_s;
-    if (QFontDatabase::families().contains(entworfen))
-        return entworfen;
+    const QStringList folge = serif ? QStringList{u"Times New Roman"_s}
+                                    : QStringList{u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s};
+    for (const QString &familie : folge) {
+        if (QFontDatabase::families().contains(familie) &&
+            QFontDatabase::isSmoothlyScalable(familie))
+            return familie;
+    }
     return serif ? u"Liberation Serif"_s : u"Liberation Sans"_s;
 }
 

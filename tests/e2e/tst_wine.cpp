@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop.h"
+#include "veltrana.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QTest>
+
+using namespace veltrana;
+
+// The program built for Windows, run by Wine on a desktop with a window manager and judged from
+// outside as Windows' own window manager would see it. Wine turns the Windows styles of each
+// window into X11 hints: a fixed border into equal minimum and maximum sizes and no resizing,
+// the boxes of the title bar into the functions the window manager may offer, an owned window
+// into one without a task-bar entry. Wine draws the windows' frames itself (Decorated=N), so an X
+// window is the whole Windows window, frame and all, and stands where Windows would put it.
+class TestWine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void fenster_data();
+    void fenster();
+    void auswahl();
+    void tasten();
+    void nichtsGeschrieben();
+
+private:
+    // Runs a program of Wine's in the prefix and waits for it; whether it succeeded.
+    bool wine(const QStringList &argumente, int frist = 120000) const;
+    // Every file under the prefix's user folders with a checksum of its content.
+    QMap<QString, QByteArray> benutzerdateien() const;
+    // The client area inside the whole window, which Wine frames with equal borders to the left,
+    // the right and below.
+    QRect innen(quint32 id, QSize groesse) const;
+
+    Desktop m_desktop;
+    QProcessEnvironment m_umgebung;
+    QProcess *m_programm = nullptr;
+    quint32 m_haupt = 0;
+};
+
+bool TestWine::wine(const QStringList &argumente, int frist) const
+{
+    QProcess p;
+    p.setProcessEnvironment(m_umgebung);
+    p.setWorkingDirectory(m_desktop.heim());
+    p.start(argumente.first(), argumente.mid(1));
+    return p.waitForFinished(frist) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QMap<QString, QByteArray> TestWine::benutzerdateien() const
+{
+    const QString users = m_umgebung.value("WINEPREFIX") + "/drive_c/users";
+    QMap<QString, QByteArray> dateien;
+    QDirIterator it(users, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile datei(it.next());
+        QCryptographicHash summe(QCryptographicHash::Sha256);
+        if (datei.open(QIODevice::ReadOnly))
+            summe.addData(&datei);
+        dateien.insert(datei.fileName().mid(users.size()), summe.result());
+    }
+    return dateien;
+}
+
+QRect TestWine::innen(quint32 id, QSize groesse) const
+{
+    const QRect ganz = m_desktop.innenflaeche(id);
+    const int rand = (ganz.width() - groesse.width()) / 2;
+    return QRect(QPoint(rand, ganz.height() - rand - groesse.height()), groesse);
+}
+
+void TestWine::initTestCase()
+{
+    QVERIFY2(m_desktop.fehler().isEmpty(), qPrintable(m_desktop.fehler()));
+    m_umgebung = m_desktop.umgebung();
+    m_umgebung.insert("WINEPREFIX", m_desktop.arbeitsordner() + "/wine");
+    m_umgebung.insert("WINEDEBUG", "-all");
+    QVERIFY2(wine({"wineboot", "--init"}), "Wine richtet sein Präfix nicht ein");
+    QVERIFY(wine({"wine", "reg", "add", R"(HKCU\Software\Wine\X11 Driver)", "/v", "Decorated", "/d",
+                  "N", "/f"}));
+}
+
+void TestWine::init()
+{
+    m_programm = &m_desktop.starte("wine", {VELTRANA_WINDOWS_PROGRAMM}, m_umgebung);
+    m_haupt = warteAufHauptfenster(m_desktop);
+    QVERIFY2(m_haupt, "das Hauptfenster erscheint nicht als aktives Fenster");
+}
+
+void TestWine::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        const QString pfad =
+            QDir(QCoreApplication::applicationDirPath())
+                .filePath(QString("fehler-wine-%1.png").arg(QTest::currentTestFunction()));
+        m_desktop.bildschirm().save(pfad);
+        qInfo().noquote() << "Bildschirm beim Fehler:" << pfad;
+    }
+    m_desktop.beendeKlienten();
+    QVERIFY2(Desktop::warteBis([&] { return m_desktop.fenster().isEmpty(); }),
+             "Fenster bleiben nach dem Ende des Programms stehen");
+}
+
+void TestWine::cleanupTestCase() { wine({"wineserver", "--kill"}); }
+
+void TestWine::fenster_data()
+{
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("ohneTaskleiste");
+
+    QTest::newRow("Hauptfenster") << hauptfenster << QSize(668, 675) << false;
+    QTest::newRow("Legende") << legende << QSize(558, 447) << false;
+    QTest::newRow("Dialog") << dialog << QSize(402, 143) << true;
+}
+
+void TestWine::fenster()
+{
+    QFETCH(QString, titel);
+    QFETCH(QSize, groesse);
+    QFETCH(bool, ohneTaskleiste);
+
+    const quint32 id = titel == hauptfenster ? m_haupt : oeffne(m_desktop, titel);
+    QVERIFY2(id, qPrintable("das Fenster \"" + titel + "\" öffnet nicht mit seiner Taste"));
+    const QRect ganz = m_desktop.innenflaeche(id);
+
+    // A frame of the same width on the left, the right and below, and a title bar above.
+    const QSize rahmen = ganz.size() - groesse;
+    QVERIFY2(
+        rahmen.width() > 0 && rahmen.width() % 2 == 0 && rahmen.height() > rahmen.width() / 2 + 10,
+        qPrintable(
+            QString("Rahmen %1 x %2 um die Innenfläche").arg(rahmen.width()).arg(rahmen.height())));
+
+    // A fixed border: WM_NORMAL_HINTS name the whole window as its least and its largest size.
+    const QList<quint32> hinweise = m_desktop.werte(id, "WM_NORMAL_HINTS");
+    QVERIFY(hinweise.size() >= 9);
+    constexpr quint32 mindestgroesse = 1 << 4, hoechstgroesse = 1 << 5;
+    QVERIFY2((hinweise[0] & mindestgroesse) && (hinweise[0] & hoechstgroesse),
+             "keine feste Größe: das Fenster hat einen Rahmen zum Ziehen");
+    QCOMPARE(QSize(hinweise[5], hinweise[6]), ganz.size());
+    QCOMPARE(QSize(hinweise[7], hinweise[8]), ganz.size());
+
+    // _MOTIF_WM_HINTS functions: moving and closing, nothing else.
+    const QList<quint32> motif = m_desktop.werte(id, "_MOTIF_WM_HINTS");
+    QVERIFY2(motif.size() >= 3 && (motif[0] & 1), "die Funktionen des Fensters sind offen");
+    constexpr quint32 verschieben = 4, schliessen = 32;
+    QCOMPARE(motif[1], verschieben | schliessen);
+
+    // Centred on the screen, frame and all, from the moment it appears.
+    const QPoint abweichung = ganz.center() - QRect({}, m_desktop.bildschirmgroesse()).center();
+    QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 1,
+             qPrintable(QString("nicht mittig: %1,%2 %3 x %4")
+                            .arg(ganz.x())
+                            .arg(ganz.y())
+                            .arg(ganz.width())
+                            .arg(ganz.height())));
+
+    // The window icon at 32 x 32, as Windows shows it in the task bar and with Alt+Tab.
+    const QList<quint32> symbole = m_desktop.werte(id, "_NET_WM_ICON");
+    bool symbol32 = false;
+    for (qsizetype i = 0; i + 2 <= symbole.size(); i += 2 + qsizetype(symbole[i]) * symbole[i + 1])
+        symbol32 = symbol32 || (symbole[i] == 32 && symbole[i + 1] == 32);
+    QVERIFY2(symbol32, "kein 32 x 32 großes Fenstersymbol");
+
+    QCOMPARE(m_desktop.atome(id, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"),
+             ohneTaskleiste);
+    // No window belongs to another one.
+    const QList<quint32> eigentuemer = m_desktop.werte(id, "WM_TRANSIENT_FOR");
+    QVERIFY2(!eigentuemer.contains(m_haupt), "das Fenster gehört dem Hauptfenster");
+}
+
+void TestWine::auswahl()
+{
+    // Cres ACI has every facility: all fourteen pictograms and the pennant show, as stored.
+    m_desktop.tasten(QStringList(9, "Down"));
+    const QRect flaeche = innen(m_haupt, {668, 675});
+    QVERIFY2(Desktop::warteBis([&] {
+                 return sichtbarkeit(m_desktop.aufnahme(m_haupt).copy(flaeche)) ==
+                        "111111111111111";
+             }),
+             qPrintable("Piktogramme (0 leer, 1 gezeigt, ? weder noch): " +
+                        sichtbarkeit(m_desktop.aufnahme(m_haupt).copy(flaeche))));
+    const QImage bild = m_desktop.ruhigeAufnahme(m_haupt).copy(flaeche);
+    for (const QRect &stelle : feldsymbole)
+        QVERIFY2(zeigtBild(bild.copy(stelle)), "ein Feldsymbol fehlt");
+}
+
+void TestWine::tasten()
+{
+    // Alt+L opens the legend, Alt+E closes it again; Alt+E in the main window opens the dialog,
+    // whose Alt+E, "B&eenden", ends the program with status 0.
+    const quint32 id = oeffne(m_desktop, legende);
+    QVERIFY2(id, "Alt+L öffnet die Legende nicht");
+    m_desktop.tasten({"alt+e"});
+    QVERIFY2(m_desktop.warteBisWeg(id), "Alt+E schließt die Legende nicht");
+    QVERIFY2(oeffne(m_desktop, dialog), "Alt+E öffnet den Dialog nicht");
+    m_desktop.tasten({"alt+e"});
+    QVERIFY2(m_programm->waitForFinished(10000), "Alt+E im Dialog beendet das Programm nicht");
+    QCOMPARE(m_programm->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_programm->exitCode(), 0);
+}
+
+void TestWine::nichtsGeschrieben()
+{
+    // A whole session: a harbour, the legend with a meaning, the dialog, "Beenden". Wine then
+    // writes the registry back to its files as its server ends.
+    const QMap<QString, QByteArray> vorher = benutzerdateien();
+    m_desktop.tasten(QStringList(9, "Down"));
+    QVERIFY(zeigeBedeutung(m_desktop));
+    QVERIFY(oeffne(m_desktop, dialog));
+    m_desktop.tasten({"alt+e"});
+    QVERIFY(m_programm->waitForFinished(10000));
+    QVERIFY(wine({"wineserver", "--wait"}));
+
+    const QMap<QString, QByteArray> nachher = benutzerdateien();
+    QStringList geaendert;
+    for (auto it = nachher.begin(); it != nachher.end(); ++it) {
+        if (vorher.value(it.key()) != it.value())
+            geaendert.append(it.key());
+    }
+    QVERIFY2(geaendert.isEmpty(), qPrintable("geschrieben: " + geaendert.join(", ")));
+    QCOMPARE(vorher.keys(), nachher.keys());
+    for (const QString &registry : {"user.reg", "system.reg"}) {
+        QFile datei(m_umgebung.value("WINEPREFIX") + '/' + registry);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll().toLower();
+        QVERIFY2(!inhalt.contains("kalvemor") && !inhalt.contains("veltrana"),
+                 qPrintable("ein Schlüssel des Programms in " + registry));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "tst_wine.moc"
