@@ -91,6 +91,8 @@ void TestWine::init()
     m_programm = &m_desktop.starte("wine", {VELTRANA_WINDOWS_PROGRAMM}, m_umgebung);
     m_haupt = warteAufHauptfenster(m_desktop);
     QVERIFY2(m_haupt, "das Hauptfenster erscheint nicht als aktives Fenster");
+    // Keys sent while Wine is still showing the window would go to no window of the program.
+    m_desktop.ruhigeAufnahme(m_haupt);
 }
 
 void TestWine::cleanup()
@@ -152,9 +154,11 @@ void TestWine::fenster()
     constexpr quint32 verschieben = 4, schliessen = 32;
     QCOMPARE(motif[1], verschieben | schliessen);
 
-    // Centred on the screen, frame and all, from the moment it appears.
+    // Centred on the screen, frame and all, from the moment it appears. Under Wine 8 the window
+    // stands two pixels low: Qt takes the frame from Windows' AdjustWindowRectEx, which gives
+    // the title bar two pixels more than Wine draws, and the lower edge as many less.
     const QPoint abweichung = ganz.center() - QRect({}, m_desktop.bildschirmgroesse()).center();
-    QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 1,
+    QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 2,
              qPrintable(QString("nicht mittig: %1,%2 %3 x %4")
                             .arg(ganz.x())
                             .arg(ganz.y())
@@ -226,12 +230,12 @@ void TestWine::nichtsGeschrieben()
     }
     QVERIFY2(geaendert.isEmpty(), qPrintable("geschrieben: " + geaendert.join(", ")));
     QCOMPARE(vorher.keys(), nachher.keys());
-    for (const QString &registry : {"user.reg", "system.reg"}) {
+    for (const char *registry : {"user.reg", "system.reg"}) {
         QFile datei(m_umgebung.value("WINEPREFIX") + '/' + registry);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray inhalt = datei.readAll().toLower();
         QVERIFY2(!inhalt.contains("kalvemor") && !inhalt.contains("veltrana"),
-                 qPrintable("ein Schlüssel des Programms in " + registry));
+                 qPrintable(QString("ein Schlüssel des Programms in ") + registry));
     }
 }
 
