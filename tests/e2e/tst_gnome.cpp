@@ -123,7 +123,7 @@ void TestGnome::erscheintMittig()
     QStringList verlauf;
     for (const QRect &ort : orte)
         verlauf.append(beschreibe({ort.topLeft() + versatz, rahmen.size()}));
-    qInfo().noquote() << "Rahmen" << verlauf.join(" dann ");
+    qInfo().noquote() << "Bericht: Rahmen" << verlauf.join(" dann ");
     // Mutter keeps the middle of the window by centre gravity in whole pixels: with the client
     // areas' odd heights here, the frame it makes comes one or two pixels above the exact middle.
     constexpr int spielraum = 2;
