@@ -25,9 +25,9 @@ QWindow *unsichtbarerEigentuemer()
 
 // Windows knows a window's frame from its styles as soon as the window exists, so the window is
 // centred with its frame before it is first drawn. Qt hands a window's transient parent to Windows
-// as its owner only as it shows the window, between the events Show and ShowToParent; once shown,
-// the window is Qt's again a window of its own, which keeps the program running while it is open,
-// as every other window does.
+// as its owner only as it shows the window, between the events Show and ShowToParent. Once it is
+// shown, Qt takes it again for a window of its own, which keeps the program running while it is
+// open, as every other window does.
 class Auftritt : public QObject {
 public:
     Auftritt(QWidget *fenster, bool taskleiste)
