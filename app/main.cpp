@@ -15,10 +15,12 @@ int main(int, char **)
     char name[] = "veltrana";
     char *argv[] = {name, nullptr};
     waehleFenstersystem();
+    waehleSkalierung(Form1::groesse());
     // The name under which docks and task bars find the desktop entry: Wayland's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.kalvemor.Veltrana"));
-    // The layout and the pictures are drawn for whole screen pixels: a fractional scale such as
-    // 150 % becomes the nearest whole one, so that each picture pixel stays a square.
+    // The layout and the pictures are drawn for whole screen pixels: a screen that
+    // waehleSkalierung did not know, such as one plugged in later, takes the whole factor nearest
+    // its desktop's scale.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);

@@ -4,16 +4,18 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace entwurf {
 
 void zentriere(QWidget *fenster, QMargins rahmen)
 {
     // The client area is placed directly, so that no stale idea of the frame comes in.
-    const QRect schirm = fenster->screen()->geometry();
+    const QRect frei = fenster->screen()->availableGeometry();
     const QSize aussen = fenster->size().grownBy(rahmen);
-    fenster->setGeometry({{schirm.x() + (schirm.width() - aussen.width()) / 2 + rahmen.left(),
-                           schirm.y() + (schirm.height() - aussen.height()) / 2 + rahmen.top()},
-                          fenster->size()});
+    const QPoint ecke{frei.x() + std::max(0, (frei.width() - aussen.width()) / 2),
+                      frei.y() + std::max(0, (frei.height() - aussen.height()) / 2)};
+    fenster->setGeometry({ecke + QPoint(rahmen.left(), rahmen.top()), fenster->size()});
 }
 
 void zeigeEinzeln(QPointer<QWidget> &offen, const std::function<QWidget *()> &neu)

@@ -13,12 +13,17 @@ namespace entwurf {
 // Chooses the window system, before the application object exists.
 void waehleFenstersystem();
 
+// Chooses each screen's whole scale factor for windows of at most `groesse` pixels at 96 dpi, after
+// the window system and before the application object exists (skalierung.h).
+void waehleSkalierung(QSize groesse);
+
 // Each time `fenster` is shown it is centred on its screen, frame included, and, without
 // `taskleiste`, it gets no entry of its own in the task bar.
 void zeigeMittig(QWidget *fenster, bool taskleiste);
 
 // Places the window's client area so that the window with its `rahmen` stands in the middle of
-// its screen.
+// what task bars and panels leave of its screen; where it is taller or wider than that, its top
+// or left edge stays at the edge of that area, and what does not fit is cut off below or right.
 void zentriere(QWidget *fenster, QMargins rahmen);
 
 // Shows the one window of a kind that may exist at most once: builds it with `neu` unless

@@ -60,6 +60,8 @@ private:
 
 void waehleFenstersystem() {} // Windows has but one.
 
+void waehleSkalierung(QSize) {} // to come: each screen's whole factor
+
 void zeigeMittig(QWidget *fenster, bool taskleiste)
 {
     // Without this Qt keeps the sizing border on a window of fixed size.

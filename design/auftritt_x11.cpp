@@ -236,6 +236,8 @@ void waehleFenstersystem()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+void waehleSkalierung(QSize) {} // to come: each screen's whole factor
+
 void zeigeMittig(QWidget *fenster, bool taskleiste) { new Auftritt(fenster, taskleiste); }
 
 } // namespace entwurf

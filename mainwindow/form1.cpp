@@ -165,6 +165,8 @@ constexpr QStringView feldtextnamen[Anzeigezustand::AnzahlFelder] = {
 
 } // namespace
 
+QSize Form1::groesse() { return {pixel(form1.breite), pixel(form1.hoehe)}; }
+
 Form1::Form1()
 {
     baue(this, form1);

@@ -21,6 +21,9 @@ class Form1 : public QWidget {
 public:
     Form1();
 
+    // The client area's size in pixels at 96 dpi, the largest of the program's windows.
+    static QSize groesse();
+
 private:
     void Form_Load();
     void List1_Click();
