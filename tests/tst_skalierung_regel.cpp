@@ -176,6 +176,10 @@ void TestSkalierungRegel::setzeFaktoren_data()
     const Schirm klein{u"HDMI-1"_s, 2, {1920, 1032}, openbox};
     QTest::newRow("zwei Schirme, 2 und 1")
         << Umgebung{} << QList<Schirm>{gross, klein} << QStringList{"DP-1=2;HDMI-1=1", "-", "-"};
+    // Qt works out each screen's size as it comes to it, and takes the factors only from the
+    // first other than 1 on.
+    QTest::newRow("zwei Schirme, 1 und 2")
+        << Umgebung{} << QList<Schirm>{klein, gross} << QStringList{"DP-1=2;HDMI-1=1", "-", "-"};
     QTest::newRow("KDE, globaler Faktor fällt weg")
         << Umgebung{{"QT_SCALE_FACTOR", "1.5"}, {"QT_SCREEN_SCALE_FACTORS", "DP-1=1.25"}}
         << QList<Schirm>{gross} << QStringList{"DP-1=2", "-", "-"};

@@ -486,6 +486,32 @@ QRect Desktop::mitRahmen(quint32 id) const
     return innenflaeche(id).adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
 }
 
+void Desktop::setzeRessourcen(const QString &text) const
+{
+    werkzeug("xprop", text.isEmpty() ? QStringList{"-root", "-remove", "RESOURCE_MANAGER"}
+                                     : QStringList{"-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                                                   "RESOURCE_MANAGER", text});
+}
+
+bool Desktop::teileBildschirm(const QList<std::pair<QString, QRect>> &monitore) const
+{
+    for (qsizetype i = 0; i < monitore.size(); ++i) {
+        const auto &[name, r] = monitore[i];
+        // RandR wants the size in millimetres too: at 96 dpi, as Xvfb's own.
+        const QString geometrie = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                      .arg(r.width())
+                                      .arg(qRound(r.width() * 25.4 / 96))
+                                      .arg(r.height())
+                                      .arg(qRound(r.height() * 25.4 / 96))
+                                      .arg(r.x())
+                                      .arg(r.y());
+        werkzeug("xrandr", {"--setmonitor", name, geometrie, i == 0 ? "screen" : "none"});
+    }
+    const QString liste = werkzeug("xrandr", {"--listmonitors"});
+    return std::all_of(monitore.begin(), monitore.end(),
+                       [&](const auto &m) { return liste.contains(' ' + m.first + ' '); });
+}
+
 QString Desktop::starteLeiste(int hoehe)
 {
     m_leiste = xcb_connect(qPrintable(m_umgebung.value("DISPLAY")), nullptr);
