@@ -529,8 +529,8 @@ QString Desktop::starteLeiste(int hoehe)
     xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_WINDOW_TYPE"),
                         XCB_ATOM_ATOM, 32, 1, &dock);
     // left, right, top, bottom, then each one's extent along its edge; only the bottom is taken
-    const quint32 strut[12] = {0, 0, 0, quint32(hoehe), 0, 0, 0, 0, 0, 0, 0,
-                               quint32(streifen.right())};
+    const quint32 strut[12] = {0, 0, 0, quint32(hoehe),           0, 0, 0, 0,
+                               0, 0, 0, quint32(streifen.right())};
     xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_STRUT_PARTIAL"),
                         XCB_ATOM_CARDINAL, 32, 12, strut);
     xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_STRUT"),
@@ -548,8 +548,7 @@ QRect Desktop::arbeitsflaeche() const
 {
     const XVerbindung x(m_umgebung.value("DISPLAY"));
     // x, y, width, height for each virtual desktop; the first is the one shown
-    const QByteArray werte =
-        x.eigenschaft(x.wurzel(), x.atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+    const QByteArray werte = x.eigenschaft(x.wurzel(), x.atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
     if (werte.size() < 16)
         return {};
     const auto *w = reinterpret_cast<const quint32 *>(werte.constData());
@@ -603,6 +602,14 @@ void Desktop::aktiviere(quint32 id) const
     // ignored its requests now and then).
     const XVerbindung x(m_umgebung.value("DISPLAY"));
     x.sende(id, "_NET_ACTIVE_WINDOW", {2, x.zeit(), 0, 0, 0});
+}
+
+void Desktop::verschiebe(quint32 id, QPoint ort) const
+{
+    // As a pager asks: the source 2, the position given (bits 8 and 9), gravity as the window's.
+    XVerbindung(m_umgebung.value("DISPLAY"))
+        .sende(id, "_NET_MOVERESIZE_WINDOW",
+               {2 << 12 | 3 << 8, quint32(ort.x()), quint32(ort.y()), 0, 0});
 }
 
 void Desktop::schliesse(quint32 id) const

@@ -116,8 +116,10 @@ public:
     // in pictures of windows nor wakes a tooltip.
     void tasten(const QStringList &folge) const;
     void klicke(QPoint punkt) const;
-    // Bringing a window forward as a click on it does, and closing it through the window manager.
+    // Bringing a window forward as a click on it does, moving it to a place on the screen and
+    // closing it, through the window manager.
     void aktiviere(quint32 id) const;
+    void verschiebe(quint32 id, QPoint ort) const;
     void schliesse(quint32 id) const;
 
     // The screen as it is now, and one window's part of it: its client area, or with its frame.

@@ -32,6 +32,7 @@ class TestPassform : public QObject {
 private slots:
     void passt_data();
     void passt();
+    void wechseltDenSchirm();
 
 private:
     // Checks a window of the design size `groesse` at `faktor` within `frei`: its client area,
@@ -52,18 +53,18 @@ void TestPassform::passt_data()
     const QSize fhd{1920, 1080};
     for (int dpi : {96, 120, 144, 168, 192})
         QTest::addRow("1920x1080, %d dpi", dpi) << fhd << Monitore{} << dpi << QStringList{} << 1;
-    QTest::newRow("1920x1200, 144 dpi") << QSize(1920, 1200) << Monitore{} << 144 << QStringList{}
-                                        << 1;
+    QTest::newRow("1920x1200, 144 dpi")
+        << QSize(1920, 1200) << Monitore{} << 144 << QStringList{} << 1;
     // 1440 - 48 leaves 1392 pixels, room for 1350 and openbox's frame.
     for (int dpi : {144, 168, 192})
         QTest::addRow("2560x1440, %d dpi", dpi)
             << QSize(2560, 1440) << Monitore{} << dpi << QStringList{} << 2;
-    QTest::newRow("3840x2160, 144 dpi") << QSize(3840, 2160) << Monitore{} << 144 << QStringList{}
-                                        << 2;
-    QTest::newRow("3840x2160, 192 dpi") << QSize(3840, 2160) << Monitore{} << 192 << QStringList{}
-                                        << 2;
-    QTest::newRow("3840x2160, 240 dpi") << QSize(3840, 2160) << Monitore{} << 240 << QStringList{}
-                                        << 3;
+    QTest::newRow("3840x2160, 144 dpi")
+        << QSize(3840, 2160) << Monitore{} << 144 << QStringList{} << 2;
+    QTest::newRow("3840x2160, 192 dpi")
+        << QSize(3840, 2160) << Monitore{} << 192 << QStringList{} << 2;
+    QTest::newRow("3840x2160, 240 dpi")
+        << QSize(3840, 2160) << Monitore{} << 240 << QStringList{} << 3;
     // Too small for the main window even once: 675 pixels and the frame on 720 - 48.
     QTest::newRow("1280x720") << QSize(1280, 720) << Monitore{} << 96 << QStringList{} << 1;
     QTest::newRow("1366x768") << QSize(1366, 768) << Monitore{} << 96 << QStringList{} << 1;
@@ -71,20 +72,20 @@ void TestPassform::passt_data()
     // screen is called "screen".
     QTest::newRow("KDE, 150 %, 1920x1080")
         << fhd << Monitore{} << 144 << QStringList{"QT_SCREEN_SCALE_FACTORS=screen=1.5;"} << 1;
-    QTest::newRow("KDE, 150 %, 3840x2160") << QSize(3840, 2160) << Monitore{} << 144
-                                           << QStringList{"QT_SCREEN_SCALE_FACTORS=screen=1.5;"}
-                                           << 2;
+    QTest::newRow("KDE, 150 %, 3840x2160")
+        << QSize(3840, 2160) << Monitore{} << 144
+        << QStringList{"QT_SCREEN_SCALE_FACTORS=screen=1.5;"} << 2;
     QTest::newRow("QT_SCALE_FACTOR=2, 1920x1080")
         << fhd << Monitore{} << 96 << QStringList{"QT_SCALE_FACTOR=2"} << 1;
     // Two screens side by side, a 4K one and a laptop's, at 200 %: each its own factor. Qt places
     // a new window on the screen that holds the top left corner of the whole.
     const QSize zwei{5760, 2160};
     QTest::newRow("zwei Schirme, auf dem großen")
-        << zwei << Monitore{{"gross", {0, 0, 3840, 2160}}, {"*klein", {3840, 0, 1920, 1080}}}
-        << 192 << QStringList{} << 2;
+        << zwei << Monitore{{"gross", {0, 0, 3840, 2160}}, {"*klein", {3840, 0, 1920, 1080}}} << 192
+        << QStringList{} << 2;
     QTest::newRow("zwei Schirme, auf dem kleinen")
-        << zwei << Monitore{{"*klein", {0, 0, 1920, 1080}}, {"gross", {1920, 0, 3840, 2160}}}
-        << 192 << QStringList{} << 1;
+        << zwei << Monitore{{"*klein", {0, 0, 1920, 1080}}, {"gross", {1920, 0, 3840, 2160}}} << 192
+        << QStringList{} << 1;
 }
 
 void TestPassform::passt()
@@ -125,8 +126,39 @@ void TestPassform::passt()
     pruefe(desktop, oeffne(desktop, dialog), {402, 143}, faktor, frei);
 }
 
-void TestPassform::pruefe(const Desktop &desktop, quint32 id, QSize groesse, int faktor,
-                          QRect frei)
+void TestPassform::wechseltDenSchirm()
+{
+    // A 4K screen at factor 2 beside a laptop's at factor 1, both at 200 %.
+    Desktop desktop({5760, 2160});
+    QVERIFY2(desktop.fehler().isEmpty(), qPrintable(desktop.fehler()));
+    QVERIFY2(
+        desktop.teileBildschirm({{"gross", {0, 0, 3840, 2160}}, {"klein", {3840, 0, 1920, 1080}}}),
+        "RandR nimmt die Monitore nicht");
+    desktop.setzeRessourcen("Xft.dpi:\t192\n");
+    desktop.starte(programm);
+    const quint32 haupt = warteAufHauptfenster(desktop);
+    QVERIFY2(haupt, "das Hauptfenster erscheint nicht");
+    QCOMPARE(desktop.innenflaeche(haupt).size(), QSize(1336, 1350));
+
+    // Moved to the other screen and back, the window takes each one's factor.
+    for (const auto &[ort, faktor] :
+         {std::pair(QPoint(3940, 100), 1), std::pair(QPoint(100, 100), 2)}) {
+        desktop.verschiebe(haupt, ort);
+        QVERIFY2(Desktop::warteBis([&] {
+                     const QRect innen = desktop.innenflaeche(haupt);
+                     return innen.size() == QSize(668, 675) * faktor &&
+                            desktop.ruhigeAufnahme(haupt).copy(mal(emblem, faktor)) ==
+                                vergroessert(Bildsatz::emblem().toImage(), faktor);
+                 }),
+                 qPrintable(QStringLiteral("nach %1,%2 nicht mit Faktor %3 gezeigt: %4")
+                                .arg(ort.x())
+                                .arg(ort.y())
+                                .arg(faktor)
+                                .arg(beschreibe(desktop.innenflaeche(haupt)))));
+    }
+}
+
+void TestPassform::pruefe(const Desktop &desktop, quint32 id, QSize groesse, int faktor, QRect frei)
 {
     QVERIFY2(id, "das Fenster öffnet nicht");
     QCOMPARE(desktop.innenflaeche(id).size(), groesse * faktor);
@@ -142,8 +174,7 @@ void TestPassform::pruefe(const Desktop &desktop, quint32 id, QSize groesse, int
                        : frei.contains(aussen) && qAbs(abweichung.y()) <= 1);
     });
     QVERIFY2(steht, qPrintable(QStringLiteral("Rahmen %1 %2 in der Arbeitsfläche %3")
-                                   .arg(beschreibe(aussen),
-                                        zuHoch ? "nicht oben" : "nicht mittig",
+                                   .arg(beschreibe(aussen), zuHoch ? "nicht oben" : "nicht mittig",
                                         beschreibe(frei))));
 }
 
