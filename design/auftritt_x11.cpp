@@ -282,7 +282,6 @@ QList<Schirm> bildschirme(xcb_connection_t *verbindung)
 {
     const QRect frei = arbeitsflaeche(verbindung);
     const qreal skala = xftSkala(verbindung);
-    QList<Schirm> schirme;
     xcb_randr_query_version_reply_t *version = xcb_randr_query_version_reply(
         verbindung, xcb_randr_query_version(verbindung, 1, 5), nullptr);
     const bool mitMonitoren =
@@ -295,6 +294,7 @@ QList<Schirm> bildschirme(xcb_connection_t *verbindung)
             : nullptr;
     if (!monitore)
         return {{{}, skala, frei.size(), {}}};
+    QList<Schirm> schirme;
     for (auto m = xcb_randr_get_monitors_monitors_iterator(monitore); m.rem;
          xcb_randr_monitor_info_next(&m)) {
         xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(
