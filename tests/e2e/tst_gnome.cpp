@@ -14,8 +14,8 @@
 using namespace veltrana;
 
 // The program in a GNOME session, GNOME Shell headless with a virtual monitor, started as a user
-// starts it there: from a terminal, and through its desktop entry as a launcher starts it. Each
-// window is judged by its frame as the X server holds it.
+// starts it there: from a terminal, and through its desktop entry as a launcher starts it, and on
+// a monitor of a fractional scale. Each window is judged by its frame as the X server holds it.
 namespace {
 
 constexpr QSize ausgabe{1280, 1024};
@@ -37,6 +37,8 @@ private slots:
 
     void erscheintMittig_data();
     void erscheintMittig();
+    void passt_data();
+    void passt();
 
 private:
     std::unique_ptr<Desktop> m_desktop;
@@ -51,14 +53,12 @@ void TestGnome::initTestCase()
               "13");
 }
 
-// Each row in a session of its own: once a focused window had gone, mutter 48 gave the next
-// program's windows the keyboard only now and then.
+// Each row in a session of its own, started by the row: once a focused window had gone, mutter 48
+// gave the next program's windows the keyboard only now and then.
 void TestGnome::init()
 {
     m_desktop = std::make_unique<Desktop>();
     QVERIFY2(m_desktop->fehler().isEmpty(), qPrintable(m_desktop->fehler()));
-    const QString fehler = m_desktop->starteGnome(ausgabe);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 }
 
 void TestGnome::cleanup()
@@ -85,6 +85,8 @@ void TestGnome::erscheintMittig()
     QFETCH(bool, ausDemTerminal);
     QFETCH(QString, titel);
 
+    const QString fehler = m_desktop->starteGnome(ausgabe);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     Rahmenbeobachter beobachter(m_desktop->umgebung().value("DISPLAY"));
     if (ausDemTerminal) {
         m_desktop->starte(programm);
@@ -137,6 +139,78 @@ void TestGnome::erscheintMittig()
         QVERIFY2(qAbs(abweichung.x()) <= spielraum && qAbs(abweichung.y()) <= spielraum,
                  qPrintable("steht nicht mittig: Rahmen " + verlauf.join(" dann ")));
     }
+}
+
+void TestGnome::passt_data()
+{
+    QTest::addColumn<QSize>("monitor");
+    QTest::addColumn<QString>("merkmale");
+    QTest::addColumn<int>("faktor");
+    QTest::addColumn<int>("vielfaches");
+
+    // Each row: the monitor, mutter's experimental features, the whole factor the windows are
+    // expected at, and the multiple mutter makes the sides of X11 windows. GNOME's fractional
+    // scales need mutter's scaling of the monitor's frame buffer. Without Xwayland's own scaling,
+    // X programs get a screen of the monitor's size over the scale, 1280 x 720 at 150 % on
+    // 1920 x 1080, which mutter enlarges: the main window with the shell's 39-pixel title bar is
+    // higher than the 688 pixels below the top bar. With it, Debian 13's default in a GNOME
+    // session, the X screen has twice that size, 2560 x 1440, gsd-xsettings sets Xft.dpi to 192,
+    // and mutter keeps X11 windows to whole logical pixels, even sizes here: twice the main window
+    // with its 78-pixel title bar is higher than the 1376 pixels below the top bar; on 2560 x 1440
+    // at 150 % it fits.
+    const QString vergroessert = "['scale-monitor-framebuffer']";
+    const QString xwayland = "['scale-monitor-framebuffer', 'xwayland-native-scaling']";
+    QTest::newRow("150 %, 1920x1080, vergrößert") << QSize(1920, 1080) << vergroessert << 1 << 1;
+    QTest::newRow("150 %, 1920x1080, Xwayland skaliert") << QSize(1920, 1080) << xwayland << 1 << 2;
+    QTest::newRow("150 %, 2560x1440, Xwayland skaliert") << QSize(2560, 1440) << xwayland << 2 << 2;
+}
+
+void TestGnome::passt()
+{
+    QFETCH(QSize, monitor);
+    QFETCH(QString, merkmale);
+    QFETCH(int, faktor);
+    QFETCH(int, vielfaches);
+
+    if (QStandardPaths::findExecutable("gdctl").isEmpty())
+        QSKIP("Die Skala des Monitors setzt gdctl, das es erst ab GNOME 48 gibt");
+    m_desktop->einstellen("org.gnome.mutter", "experimental-features", merkmale);
+    QString fehler = m_desktop->starteGnome(monitor);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    fehler = m_desktop->skaliereGnome(1.5);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    const QRect frei = m_desktop->arbeitsflaeche();
+
+    m_desktop->starte(programm);
+    const quint32 haupt = warteAufHauptfenster(*m_desktop);
+    QVERIFY2(haupt, "das Hauptfenster erscheint nicht");
+    const std::pair<quint32, QSize> fenster[] = {{haupt, {668, 675}},
+                                                 {oeffne(*m_desktop, legende), {558, 447}},
+                                                 {oeffne(*m_desktop, dialog), {402, 143}}};
+    QStringList rahmen;
+    for (const auto &[id, groesse] : fenster) {
+        QVERIFY2(id, "ein Fenster öffnet nicht");
+        const auto aufgerundet = [&](int seite) {
+            return (seite * faktor + vielfaches - 1) / vielfaches * vielfaches;
+        };
+        QCOMPARE(m_desktop->innenflaeche(id).size(),
+                 QSize(aufgerundet(groesse.width()), aufgerundet(groesse.height())));
+        // With its frame in the middle of what the top bar leaves, within what mutter's centre
+        // gravity leaves (see erscheintMittig), or, where it is higher, at its top.
+        QRect aussen;
+        const bool steht = Desktop::warteBis([&] {
+            aussen = m_desktop->mitRahmen(id);
+            const QPoint abweichung = aussen.center() - frei.center();
+            return aussen.isValid() && qAbs(abweichung.x()) <= 2 &&
+                   (aussen.height() > frei.height()
+                        ? aussen.top() == frei.top()
+                        : frei.contains(aussen) && qAbs(abweichung.y()) <= 2);
+        });
+        QVERIFY2(steht, qPrintable("Rahmen " + beschreibe(aussen) + " weder mittig noch oben in " +
+                                   beschreibe(frei)));
+        rahmen.append(beschreibe(aussen));
+    }
+    qInfo().noquote() << "Bericht: in" << beschreibe(frei) << "Rahmen" << rahmen.join(", ");
 }
 
 QTEST_GUILESS_MAIN(TestGnome)
