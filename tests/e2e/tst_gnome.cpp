@@ -193,8 +193,10 @@ void TestGnome::passt()
         const auto aufgerundet = [&](int seite) {
             return (seite * faktor + vielfaches - 1) / vielfaches * vielfaches;
         };
-        QCOMPARE(m_desktop->innenflaeche(id).size(),
-                 QSize(aufgerundet(groesse.width()), aufgerundet(groesse.height())));
+        // Mutter makes the sides even after the window is mapped.
+        const QSize erwartet(aufgerundet(groesse.width()), aufgerundet(groesse.height()));
+        Desktop::warteBis([&] { return m_desktop->innenflaeche(id).size() == erwartet; });
+        QCOMPARE(m_desktop->innenflaeche(id).size(), erwartet);
         // With its frame in the middle of what the top bar leaves, within what mutter's centre
         // gravity leaves (see erscheintMittig), or, where it is higher, at its top.
         QRect aussen;
