@@ -146,23 +146,29 @@ void TestGnome::passt_data()
     QTest::addColumn<QSize>("monitor");
     QTest::addColumn<QString>("merkmale");
     QTest::addColumn<int>("faktor");
-    QTest::addColumn<int>("vielfaches");
+    QTest::addColumn<int>("spiel");
+    QTest::addColumn<int>("mitte");
 
     // Each row: the monitor, mutter's experimental features, the whole factor the windows are
-    // expected at, and the multiple mutter makes the sides of X11 windows. GNOME's fractional
-    // scales need mutter's scaling of the monitor's frame buffer. Without Xwayland's own scaling,
-    // X programs get a screen of the monitor's size over the scale, 1280 x 720 at 150 % on
-    // 1920 x 1080, which mutter enlarges: the main window with the shell's 39-pixel title bar is
-    // higher than the 688 pixels below the top bar. With it, Debian 13's default in a GNOME
-    // session, the X screen has twice that size, 2560 x 1440, gsd-xsettings sets Xft.dpi to 192,
-    // and mutter keeps X11 windows to whole logical pixels, even sizes here: twice the main window
-    // with its 78-pixel title bar is higher than the 1376 pixels below the top bar; on 2560 x 1440
-    // at 150 % it fits.
+    // expected at, by how many pixels mutter may change a side, and how far from the middle it may
+    // put a frame. GNOME's fractional scales need mutter's scaling of the monitor's frame buffer.
+    // Without Xwayland's own scaling, X programs get a screen of the monitor's size over the scale,
+    // 1280 x 720 at 150 % on 1920 x 1080, and mutter enlarges their windows: the main window with
+    // the shell's 39-pixel title bar is higher than the 688 pixels below the top bar. With it,
+    // Debian 13's default in a GNOME session, the X screen has twice that size, 2560 x 1440, and
+    // gsd-xsettings sets Xft.dpi to 192: twice the main window with its 78-pixel title bar is
+    // higher than the 1376 pixels below the top bar; on 2560 x 1440 at 150 % it fits. There mutter,
+    // which keeps windows in its own logical pixels, now and then makes a side of an X11 window a
+    // pixel or two longer or shorter (the main window 676 or 1348 pixels high), and as seldom puts
+    // a frame 20 pixels below the middle, half its title bar's logical height.
     const QString vergroessert = "['scale-monitor-framebuffer']";
     const QString xwayland = "['scale-monitor-framebuffer', 'xwayland-native-scaling']";
-    QTest::newRow("150 %, 1920x1080, vergrößert") << QSize(1920, 1080) << vergroessert << 1 << 1;
-    QTest::newRow("150 %, 1920x1080, Xwayland skaliert") << QSize(1920, 1080) << xwayland << 1 << 2;
-    QTest::newRow("150 %, 2560x1440, Xwayland skaliert") << QSize(2560, 1440) << xwayland << 2 << 2;
+    QTest::newRow("150 %, 1920x1080, vergrößert")
+        << QSize(1920, 1080) << vergroessert << 1 << 0 << 2;
+    QTest::newRow("150 %, 1920x1080, Xwayland skaliert")
+        << QSize(1920, 1080) << xwayland << 1 << 2 << 20;
+    QTest::newRow("150 %, 2560x1440, Xwayland skaliert")
+        << QSize(2560, 1440) << xwayland << 2 << 2 << 20;
 }
 
 void TestGnome::passt()
@@ -170,7 +176,8 @@ void TestGnome::passt()
     QFETCH(QSize, monitor);
     QFETCH(QString, merkmale);
     QFETCH(int, faktor);
-    QFETCH(int, vielfaches);
+    QFETCH(int, spiel);
+    QFETCH(int, mitte);
 
     if (QStandardPaths::findExecutable("gdctl").isEmpty())
         QSKIP("Die Skala des Monitors setzt gdctl, das es erst ab GNOME 48 gibt");
@@ -190,23 +197,28 @@ void TestGnome::passt()
     QStringList rahmen;
     for (const auto &[id, groesse] : fenster) {
         QVERIFY2(id, "ein Fenster öffnet nicht");
-        const auto aufgerundet = [&](int seite) {
-            return (seite * faktor + vielfaches - 1) / vielfaches * vielfaches;
-        };
-        // Mutter makes the sides even after the window is mapped.
-        const QSize erwartet(aufgerundet(groesse.width()), aufgerundet(groesse.height()));
-        Desktop::warteBis([&] { return m_desktop->innenflaeche(id).size() == erwartet; });
-        QCOMPARE(m_desktop->innenflaeche(id).size(), erwartet);
-        // With its frame in the middle of what the top bar leaves, within what mutter's centre
+        const QSize genau = groesse * faktor;
+        QSize innen;
+        const bool richtig = Desktop::warteBis([&] {
+            innen = m_desktop->innenflaeche(id).size();
+            return qAbs(innen.width() - genau.width()) <= spiel &&
+                   qAbs(innen.height() - genau.height()) <= spiel;
+        });
+        QVERIFY2(richtig, qPrintable(QStringLiteral("Innenfläche %1x%2 statt %3x%4")
+                                         .arg(innen.width())
+                                         .arg(innen.height())
+                                         .arg(genau.width())
+                                         .arg(genau.height())));
+        // With its frame in what the top bar leaves, in its middle within what mutter's centre
         // gravity leaves (see erscheintMittig), or, where it is higher, at its top.
         QRect aussen;
         const bool steht = Desktop::warteBis([&] {
             aussen = m_desktop->mitRahmen(id);
             const QPoint abweichung = aussen.center() - frei.center();
-            return aussen.isValid() && qAbs(abweichung.x()) <= 2 &&
+            return aussen.isValid() && qAbs(abweichung.x()) <= mitte &&
                    (aussen.height() > frei.height()
                         ? aussen.top() == frei.top()
-                        : frei.contains(aussen) && qAbs(abweichung.y()) <= 2);
+                        : frei.contains(aussen) && qAbs(abweichung.y()) <= mitte);
         });
         QVERIFY2(steht, qPrintable("Rahmen " + beschreibe(aussen) + " weder mittig noch oben in " +
                                    beschreibe(frei)));
