@@ -395,6 +395,31 @@ QString Desktop::starteGnome(QSize ausgabe)
     return {};
 }
 
+QString Desktop::skaliereGnome(double skala)
+{
+    const QString vorher = werkzeug("xdpyinfo", {}), zahl = QString::number(skala);
+    // Meta-0 is the connector of the shell's virtual monitor.
+    QProcess gdctl;
+    gdctl.setProcessEnvironment(m_umgebung);
+    gdctl.start("gdctl",
+                {"set", "--logical-monitor", "--primary", "--monitor", "Meta-0", "--scale", zahl});
+    if (!gdctl.waitForFinished(frist) || gdctl.exitCode() != 0)
+        return "gdctl setzt die Skala " + zahl + " nicht: " + gdctl.errorString() + ' ' +
+               gdctl.readAllStandardError();
+    const auto bildschirm = [](const QString &xdpyinfo) {
+        return QRegularExpression(R"(dimensions:\s+(\S+))").match(xdpyinfo).captured(1);
+    };
+    // A fractional scale gives the X server a screen of another size.
+    if (!warteBis([&] { return bildschirm(werkzeug("xdpyinfo", {})) != bildschirm(vorher); }))
+        return "der X-Bildschirm behält bei der Skala " + zahl + " seine Größe";
+    QString fehler =
+        starteDienst("/usr/libexec/gsd-xsettings", "org.gnome.SettingsDaemon.XSettings");
+    if (fehler.isEmpty() &&
+        !warteBis([&] { return werkzeug("xrdb", {"-query"}).contains("Xft.dpi:"); }))
+        fehler = "gsd-xsettings setzt kein Xft.dpi";
+    return fehler;
+}
+
 void Desktop::beendeKlienten()
 {
     while (m_prozesse.size() > m_dienste) {

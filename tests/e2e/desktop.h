@@ -82,6 +82,11 @@ public:
     // the shell's Wayland display named beside it. Empty once the shell has started and left its
     // overview, else what failed. Only before the first client.
     QString starteGnome(QSize ausgabe);
+    // Gives the shell's monitor the fractional scale `skala`, as GNOME's display settings do,
+    // through GNOME's display tool gdctl (GNOME 48 on), and starts GNOME's service that hands the
+    // desktop's scale to X programs as Xft.dpi. Empty once the X screen has its new size and
+    // Xft.dpi is set, else what failed. After starteGnome(), before the first client.
+    QString skaliereGnome(double skala);
     // Sets the X resources that programs read as they start, such as the desktop's font resolution
     // "Xft.dpi:\t144\n"; none for an empty text.
     void setzeRessourcen(const QString &text) const;
