@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How windows appear on X11, directly or through Xwayland, and the choice of X11 over Wayland.
 #include "auftritt.h"
+#include "skalierung.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -44,7 +46,7 @@ xcb_window_t wurzel(xcb_connection_t *verbindung)
 
 // The atoms the windows need, interned once and in one round trip to the X server.
 struct Atome {
-    xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste;
+    xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste, arbeitsflaeche;
 };
 
 const Atome &atome(xcb_connection_t *verbindung)
@@ -52,7 +54,7 @@ const Atome &atome(xcb_connection_t *verbindung)
     static const Atome a = [verbindung] {
         const char *const namen[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
                                      "_NET_SUPPORTED", "_NET_WM_STATE",
-                                     "_NET_WM_STATE_SKIP_TASKBAR"};
+                                     "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WORKAREA"};
         xcb_intern_atom_cookie_t anfragen[std::size(namen)];
         for (std::size_t i = 0; i < std::size(namen); ++i)
             anfragen[i] = xcb_intern_atom(verbindung, false, qstrlen(namen[i]), namen[i]);
@@ -63,7 +65,7 @@ const Atome &atome(xcb_connection_t *verbindung)
             werte[i] = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
             free(antwort);
         }
-        return Atome{werte[0], werte[1], werte[2], werte[3], werte[4]};
+        return Atome{werte[0], werte[1], werte[2], werte[3], werte[4], werte[5]};
     }();
     return a;
 }
@@ -86,7 +88,7 @@ std::vector<quint32> werte(xcb_connection_t *verbindung, xcb_window_t fenster, x
 // Asks the window manager for the frame it is going to give the window, well before the window
 // is mapped, so that the window can appear in the middle rather than move there once it is
 // framed. Returns false where the window manager does not take such requests.
-bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
+bool frageNachRahmen(xcb_connection_t *verbindung, xcb_window_t fenster)
 {
     const xcb_atom_t anfrage = atome(verbindung).rahmenanfrage;
     const std::vector<quint32> angeboten =
@@ -97,7 +99,7 @@ bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
     xcb_client_message_event_t nachricht{};
     nachricht.response_type = XCB_CLIENT_MESSAGE;
     nachricht.format = 32;
-    nachricht.window = fenster->winId();
+    nachricht.window = fenster;
     nachricht.type = anfrage;
     xcb_send_event(verbindung, false, wurzel(verbindung),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -111,21 +113,29 @@ bool frageNachRahmen(xcb_connection_t *verbindung, QWidget *fenster)
 // of no frame at all tells nothing, as every window here asks for a title bar: mutter, which has
 // its X11 frames drawn by a client of its own since GNOME 44, answers so at once, before that
 // client has made the frame.
-std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
+std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, xcb_window_t fenster)
 {
     for (int versuch = 0; versuch < 50; ++versuch) {
         const std::vector<quint32> r =
-            werte(verbindung, fenster->winId(), atome(verbindung).rahmen, XCB_ATOM_CARDINAL, 4);
+            werte(verbindung, fenster, atome(verbindung).rahmen, XCB_ATOM_CARDINAL, 4);
         if (r == std::vector<quint32>(4, 0))
             return std::nullopt;
-        if (r.size() == 4) { // left, right, top, bottom in screen pixels
-            const qreal skala = fenster->devicePixelRatio();
-            return QMargins(qRound(r[0] / skala), qRound(r[2] / skala), qRound(r[1] / skala),
-                            qRound(r[3] / skala));
-        }
+        if (r.size() == 4) // left, right, top, bottom in screen pixels
+            return QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3]));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
+}
+
+// The same in the window's own pixels.
+std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWidget *fenster)
+{
+    const std::optional<QMargins> r = erfragterRahmen(verbindung, xcb_window_t(fenster->winId()));
+    if (!r)
+        return r;
+    const qreal skala = fenster->devicePixelRatio();
+    return QMargins(qRound(r->left() / skala), qRound(r->top() / skala),
+                    qRound(r->right() / skala), qRound(r->bottom() / skala));
 }
 
 // The window manager clears a window's state whenever it is hidden, so this runs on every
@@ -192,7 +202,7 @@ public:
     {
         fenster->installEventFilter(this);
         if (verbindung)
-            rahmenErfragt = frageNachRahmen(verbindung, fenster);
+            rahmenErfragt = frageNachRahmen(verbindung, fenster->winId());
     }
 
     bool eventFilter(QObject *, QEvent *ereignis) override
@@ -224,6 +234,88 @@ private:
     bool versteckt = false;
 };
 
+// The scale X11 desktops ask for: the font resolution Xft.dpi in the X resources over 96, as Qt
+// reads it; 1 where none is set.
+qreal xftSkala(xcb_connection_t *verbindung)
+{
+    const auto anfrage = xcb_get_property(verbindung, false, wurzel(verbindung),
+                                          XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
+    xcb_get_property_reply_t *antwort = xcb_get_property_reply(verbindung, anfrage, nullptr);
+    int dpi = 0;
+    if (antwort) {
+        const QByteArray ressourcen(static_cast<const char *>(xcb_get_property_value(antwort)),
+                                    xcb_get_property_value_length(antwort));
+        for (const QByteArray &zeile : ressourcen.split('\n')) {
+            if (zeile.startsWith("Xft.dpi:"))
+                dpi = zeile.mid(8).trimmed().toInt();
+        }
+    }
+    free(antwort);
+    return dpi > 0 ? dpi / 96.0 : 1;
+}
+
+// What the window manager leaves of the screen for windows: all of it where it does not say.
+QRect arbeitsflaeche(xcb_connection_t *verbindung)
+{
+    const std::vector<quint32> w = werte(verbindung, wurzel(verbindung),
+                                         atome(verbindung).arbeitsflaeche, XCB_ATOM_CARDINAL, 4);
+    if (w.size() < 4) {
+        const xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data;
+        return {0, 0, s->width_in_pixels, s->height_in_pixels};
+    }
+    return QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
+}
+
+// The screens as Qt is going to know them: RandR's monitors, each by its name. Where the X server
+// has no RandR 1.5, Qt's first screen, unnamed, with the whole root window.
+QList<Schirm> bildschirme(xcb_connection_t *verbindung)
+{
+    const QRect frei = arbeitsflaeche(verbindung);
+    const qreal skala = xftSkala(verbindung);
+    QList<Schirm> schirme;
+    xcb_randr_query_version_reply_t *version = xcb_randr_query_version_reply(
+        verbindung, xcb_randr_query_version(verbindung, 1, 5), nullptr);
+    const bool mitMonitoren =
+        version && (version->major_version > 1 || version->minor_version >= 5);
+    free(version);
+    xcb_randr_get_monitors_reply_t *monitore =
+        mitMonitoren ? xcb_randr_get_monitors_reply(
+                           verbindung, xcb_randr_get_monitors(verbindung, wurzel(verbindung), 1),
+                           nullptr)
+                     : nullptr;
+    if (!monitore)
+        return {{{}, skala, frei.size(), {}}};
+    for (auto m = xcb_randr_get_monitors_monitors_iterator(monitore); m.rem;
+         xcb_randr_monitor_info_next(&m)) {
+        xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(
+            verbindung, xcb_get_atom_name(verbindung, m.data->name), nullptr);
+        if (name) {
+            const QRect ort(m.data->x, m.data->y, m.data->width, m.data->height);
+            schirme.append({QString::fromLatin1(xcb_get_atom_name_name(name),
+                                                xcb_get_atom_name_name_length(name)),
+                            skala, (ort & frei).size(), {}});
+        }
+        free(name);
+    }
+    free(monitore);
+    return schirme;
+}
+
+// The frame the window manager is going to draw around a window, asked of it for a window made
+// for the question. Window managers that cannot tell beforehand, KWin and mutter from GNOME 44 on,
+// are taken to draw a title bar as high as theirs, 40 pixels at 96 dpi.
+QMargins rahmenVorab(xcb_connection_t *verbindung, qreal skala)
+{
+    const xcb_window_t probe = xcb_generate_id(verbindung);
+    xcb_create_window(verbindung, XCB_COPY_FROM_PARENT, probe, wurzel(verbindung), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    std::optional<QMargins> rahmen;
+    if (frageNachRahmen(verbindung, probe))
+        rahmen = erfragterRahmen(verbindung, probe);
+    xcb_destroy_window(verbindung, probe);
+    return rahmen.value_or(QMargins(0, qRound(40 * skala), 0, 0));
+}
+
 } // namespace
 
 void waehleFenstersystem()
@@ -236,7 +328,28 @@ void waehleFenstersystem()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-void waehleSkalierung(QSize) {} // to come: each screen's whole factor
+void waehleSkalierung(QSize groesse)
+{
+    // Natively on Wayland the compositor scales, and Qt rounds its scale to a whole one.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"xcb"))
+        return;
+    xcb_connection_t *verbindung = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(verbindung)) {
+        QList<Schirm> schirme = bildschirme(verbindung);
+        // The frame matters only where a screen might take more than factor 1, and asking for it
+        // takes a few milliseconds.
+        for (qsizetype i = 0; i < schirme.size(); ++i) {
+            if (desktopfaktor(schirme[i], i) > 1) {
+                const QMargins rahmen = rahmenVorab(verbindung, schirme[i].systemfaktor);
+                for (Schirm &s : schirme)
+                    s.rahmen = rahmen;
+                break;
+            }
+        }
+        setzeFaktoren(schirme, groesse);
+    }
+    xcb_disconnect(verbindung);
+}
 
 void zeigeMittig(QWidget *fenster, bool taskleiste) { new Auftritt(fenster, taskleiste); }
 

@@ -59,12 +59,22 @@ void setzeFaktoren(const QList<Schirm> &schirme, QSize fenster)
     if (schirme.isEmpty())
         return;
     QStringList angaben;
+    bool ueberall1 = true;
     for (qsizetype i = 0; i < schirme.size(); ++i) {
         const int faktor = ganzerFaktor(desktopfaktor(schirme[i], i), schirme[i], fenster);
-        angaben.append(schirme[i].name + u'=' + QString::number(faktor));
+        ueberall1 = ueberall1 && faktor == 1;
+        angaben.append(schirme[i].name.isEmpty() ? QString::number(faktor)
+                                                 : schirme[i].name + u'=' + QString::number(faktor));
     }
-    qputenv("QT_SCREEN_SCALE_FACTORS", angaben.join(u';').toUtf8());
     qunsetenv("QT_SCALE_FACTOR");
+    // Qt takes the screens' factors only once one of them is other than 1; where all are 1, its
+    // scaling is switched off instead.
+    if (ueberall1) {
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    } else {
+        qputenv("QT_SCREEN_SCALE_FACTORS", angaben.join(u';').toUtf8());
+    }
 }
 
 } // namespace entwurf

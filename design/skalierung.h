@@ -18,7 +18,7 @@ namespace entwurf {
 
 // A screen as the window system describes it before Qt starts, in the screen's own pixels.
 struct Schirm {
-    QString name;         // the name Qt gives the screen
+    QString name;         // the name Qt gives the screen; none for Qt's first screen
     qreal systemfaktor;   // the scale the window system asks for: its DPI over 96
     QSize arbeitsflaeche; // what task bars, panels and docks leave of the screen
     QMargins rahmen;      // the frame the window system draws around a window there
@@ -35,8 +35,10 @@ int desktopfaktor(const Schirm &schirm, qsizetype nummer);
 int ganzerFaktor(int desktop, const Schirm &schirm, QSize fenster);
 
 // Hands Qt each screen's whole factor for a largest window of `fenster`: sets
-// QT_SCREEN_SCALE_FACTORS by the screens' names and clears QT_SCALE_FACTOR, which Qt would
-// multiply with it. Leaves everything as it is where no screen is known.
+// QT_SCREEN_SCALE_FACTORS by the screens' names, or by place for a screen without a name, and
+// clears QT_SCALE_FACTOR, which Qt would multiply with it; where every screen's factor is 1,
+// switches Qt's scaling off (QT_ENABLE_HIGHDPI_SCALING=0), as Qt takes the screens' factors only
+// once one of them is other than 1. Leaves everything as it is where no screen is known.
 void setzeFaktoren(const QList<Schirm> &schirme, QSize fenster);
 
 } // namespace entwurf

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -108,6 +109,8 @@ Desktop::Desktop(QSize bildschirmgroesse)
 Desktop::~Desktop()
 {
     beendeKlienten();
+    if (m_leiste)
+        xcb_disconnect(m_leiste);
     // The services in reverse order of their start; the X server last, so that it can remove its
     // socket and lock file when asked politely.
     for (auto p = m_prozesse.rbegin(); p != m_prozesse.rend(); ++p) {
@@ -481,6 +484,50 @@ QRect Desktop::mitRahmen(quint32 id) const
     if (rand.size() != 4)
         return {};
     return innenflaeche(id).adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
+}
+
+QString Desktop::starteLeiste(int hoehe)
+{
+    m_leiste = xcb_connect(qPrintable(m_umgebung.value("DISPLAY")), nullptr);
+    const XVerbindung x(m_umgebung.value("DISPLAY"));
+    if (xcb_connection_has_error(m_leiste) || !x.bereit())
+        return "keine Verbindung zum X-Server für die Leiste";
+    const xcb_screen_t *schirm = xcb_setup_roots_iterator(xcb_get_setup(m_leiste)).data;
+    const QRect streifen(0, m_bildschirm.height() - hoehe, m_bildschirm.width(), hoehe);
+    const xcb_window_t id = xcb_generate_id(m_leiste);
+    xcb_create_window(m_leiste, XCB_COPY_FROM_PARENT, id, schirm->root, qint16(streifen.x()),
+                      qint16(streifen.y()), quint16(streifen.width()), quint16(streifen.height()),
+                      0, XCB_WINDOW_CLASS_INPUT_OUTPUT, schirm->root_visual, XCB_CW_BACK_PIXEL,
+                      &schirm->black_pixel);
+    const xcb_atom_t dock = x.atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then each one's extent along its edge; only the bottom is taken
+    const quint32 strut[12] = {0, 0, 0, quint32(hoehe), 0, 0, 0, 0, 0, 0, 0,
+                               quint32(streifen.right())};
+    xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_map_window(m_leiste, id);
+    xcb_flush(m_leiste);
+    const QRect erwartet(0, 0, m_bildschirm.width(), m_bildschirm.height() - hoehe);
+    if (!warteBis([&] { return arbeitsflaeche() == erwartet; }))
+        return QStringLiteral("der Fenstermanager lässt die Leiste in seiner Arbeitsfläche: %1")
+            .arg(QDebug::toString(arbeitsflaeche()));
+    return {};
+}
+
+QRect Desktop::arbeitsflaeche() const
+{
+    const XVerbindung x(m_umgebung.value("DISPLAY"));
+    // x, y, width, height for each virtual desktop; the first is the one shown
+    const QByteArray werte =
+        x.eigenschaft(x.wurzel(), x.atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+    if (werte.size() < 16)
+        return {};
+    const auto *w = reinterpret_cast<const quint32 *>(werte.constData());
+    return QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
 }
 
 QList<quint32> Desktop::werte(quint32 id, const QString &eigenschaft) const

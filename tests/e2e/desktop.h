@@ -82,6 +82,12 @@ public:
     // the shell's Wayland display named beside it. Empty once the shell has started and left its
     // overview, else what failed. Only before the first client.
     QString starteGnome(QSize ausgabe);
+    // Adds a panel along the screen's bottom edge, `hoehe` pixels high, that keeps windows off
+    // its strip as a task bar does (_NET_WM_STRUT_PARTIAL). Empty once the window manager has
+    // taken it off its work area, else what failed.
+    QString starteLeiste(int hoehe);
+    // What the window manager leaves for windows: the screen without the panels' strips.
+    QRect arbeitsflaeche() const;
     // Kills every client started by starte() that still runs.
     void beendeKlienten();
 
@@ -141,6 +147,8 @@ private:
     // Xvfb, session bus, window manager and weston, then the clients, in order of their start.
     std::vector<std::unique_ptr<QProcess>> m_prozesse;
     std::size_t m_dienste = 0;
+    // The connection that holds the panel; the panel goes with it.
+    xcb_connection_t *m_leiste = nullptr;
 };
 
 // Follows, over a connection of its own, the windows the window manager puts on the screen, its
