@@ -259,6 +259,8 @@ void TestWine::skalierung_data()
     QTest::newRow("3840 x 2160, 120 dpi") << QSize(3840, 2160) << 120 << 1;
     QTest::newRow("3840 x 2160, 144 dpi") << QSize(3840, 2160) << 144 << 2;
     QTest::newRow("3840 x 2160, 192 dpi") << QSize(3840, 2160) << 192 << 2;
+    // Too small for the main window even at 1.
+    QTest::newRow("1280 x 720, 96 dpi") << QSize(1280, 720) << 96 << 1;
 }
 
 void TestWine::skalierung()
@@ -310,11 +312,18 @@ void TestWine::skalierung()
         QVERIFY2(rahmen.width() > 0 && rahmen.width() % 2 == 0 && rahmen.width() < 50 &&
                      rahmen.height() > rahmen.width() / 2 + 10 && rahmen.height() < 100,
                  qPrintable("nicht " + QString::number(faktor) + "-fach: " + ort));
-        QVERIFY2(frei.contains(ganz), qPrintable("nicht in der Arbeitsfläche: " + ort));
-        // As tolerant as fenster(), whose comment tells why.
+        // Centred as tolerantly as fenster(), whose comment tells why; a window taller than the
+        // work area with its title bar at the top, cut off below.
         const QPoint abweichung = ganz.center() - frei.center();
-        QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 2,
-                 qPrintable("nicht mittig in der Arbeitsfläche: " + ort));
+        if (ganz.height() > frei.height()) {
+            QVERIFY2(ganz.top() == frei.top() && ganz.left() >= frei.left() &&
+                         ganz.right() <= frei.right() && qAbs(abweichung.x()) <= 1,
+                     qPrintable("nicht oben in der Arbeitsfläche: " + ort));
+        } else {
+            QVERIFY2(frei.contains(ganz), qPrintable("nicht in der Arbeitsfläche: " + ort));
+            QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 2,
+                     qPrintable("nicht mittig in der Arbeitsfläche: " + ort));
+        }
     }
 
     // A picture of the legend, each of its pixels a square of faktor x faktor screen pixels.
