@@ -259,6 +259,8 @@ void TestWine::skalierung_data()
     QTest::newRow("3840 x 2160, 120 dpi") << QSize(3840, 2160) << 120 << 1;
     QTest::newRow("3840 x 2160, 144 dpi") << QSize(3840, 2160) << 144 << 2;
     QTest::newRow("3840 x 2160, 192 dpi") << QSize(3840, 2160) << 192 << 2;
+    // 300 %, where 3 would not fit: Qt must take the factor 2 by the screen's name.
+    QTest::newRow("2560 x 1600, 288 dpi") << QSize(2560, 1600) << 288 << 2;
     // Too small for the main window even at 1.
     QTest::newRow("1280 x 720, 96 dpi") << QSize(1280, 720) << 96 << 1;
 }
