@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -52,9 +53,9 @@ struct Atome {
 const Atome &atome(xcb_connection_t *verbindung)
 {
     static const Atome a = [verbindung] {
-        const char *const namen[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
-                                     "_NET_SUPPORTED", "_NET_WM_STATE",
-                                     "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WORKAREA"};
+        const char *const namen[] = {
+            "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
+            "_NET_WM_STATE",      "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WORKAREA"};
         xcb_intern_atom_cookie_t anfragen[std::size(namen)];
         for (std::size_t i = 0; i < std::size(namen); ++i)
             anfragen[i] = xcb_intern_atom(verbindung, false, qstrlen(namen[i]), namen[i]);
@@ -134,8 +135,8 @@ std::optional<QMargins> erfragterRahmen(xcb_connection_t *verbindung, const QWid
     if (!r)
         return r;
     const qreal skala = fenster->devicePixelRatio();
-    return QMargins(qRound(r->left() / skala), qRound(r->top() / skala),
-                    qRound(r->right() / skala), qRound(r->bottom() / skala));
+    return QMargins(qRound(r->left() / skala), qRound(r->top() / skala), qRound(r->right() / skala),
+                    qRound(r->bottom() / skala));
 }
 
 // The window manager clears a window's state whenever it is hidden, so this runs on every
@@ -203,6 +204,8 @@ public:
         fenster->installEventFilter(this);
         if (verbindung)
             rahmenErfragt = frageNachRahmen(verbindung, fenster->winId());
+        connect(fenster->windowHandle(), &QWindow::screenChanged, this,
+                [this] { schirmGewechselt = true; });
     }
 
     bool eventFilter(QObject *, QEvent *ereignis) override
@@ -222,6 +225,12 @@ public:
         } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
             zeigeMitMittigerSchwerkraft(verbindung, fenster->winId());
             versteckt = false;
+        } else if (ereignis->type() == QEvent::Resize && schirmGewechselt) {
+            // Moved to a screen of another factor, a window keeps its size in screen pixels on
+            // X11, which there is another size of its own; Qt tells of the size after the
+            // screen. The window is given its own size again, once.
+            schirmGewechselt = false;
+            fenster->resize(fenster->minimumSize());
         }
         return false;
     }
@@ -232,6 +241,7 @@ private:
     xcb_connection_t *verbindung;
     bool rahmenErfragt = false;
     bool versteckt = false;
+    bool schirmGewechselt = false;
 };
 
 // The scale X11 desktops ask for: the font resolution Xft.dpi in the X resources over 96, as Qt
@@ -272,19 +282,19 @@ QList<Schirm> bildschirme(xcb_connection_t *verbindung)
 {
     const QRect frei = arbeitsflaeche(verbindung);
     const qreal skala = xftSkala(verbindung);
-    QList<Schirm> schirme;
     xcb_randr_query_version_reply_t *version = xcb_randr_query_version_reply(
         verbindung, xcb_randr_query_version(verbindung, 1, 5), nullptr);
     const bool mitMonitoren =
         version && (version->major_version > 1 || version->minor_version >= 5);
     free(version);
     xcb_randr_get_monitors_reply_t *monitore =
-        mitMonitoren ? xcb_randr_get_monitors_reply(
-                           verbindung, xcb_randr_get_monitors(verbindung, wurzel(verbindung), 1),
-                           nullptr)
-                     : nullptr;
+        mitMonitoren
+            ? xcb_randr_get_monitors_reply(
+                  verbindung, xcb_randr_get_monitors(verbindung, wurzel(verbindung), 1), nullptr)
+            : nullptr;
     if (!monitore)
         return {{{}, skala, frei.size(), {}}};
+    QList<Schirm> schirme;
     for (auto m = xcb_randr_get_monitors_monitors_iterator(monitore); m.rem;
          xcb_randr_monitor_info_next(&m)) {
         xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(
@@ -293,7 +303,9 @@ QList<Schirm> bildschirme(xcb_connection_t *verbindung)
             const QRect ort(m.data->x, m.data->y, m.data->width, m.data->height);
             schirme.append({QString::fromLatin1(xcb_get_atom_name_name(name),
                                                 xcb_get_atom_name_name_length(name)),
-                            skala, (ort & frei).size(), {}});
+                            skala,
+                            (ort & frei).size(),
+                            {}});
         }
         free(name);
     }

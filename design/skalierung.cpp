@@ -58,22 +58,24 @@ void setzeFaktoren(const QList<Schirm> &schirme, QSize fenster)
 {
     if (schirme.isEmpty())
         return;
-    QStringList angaben;
-    bool ueberall1 = true;
+    // Qt takes the screens' factors only once one of them is other than 1, and works out each
+    // screen's size as it comes to it in the list: the factors of 1 come last, or a screen that
+    // comes before the first other one keeps the size it has at the desktop's scale.
+    QStringList angaben, einsen;
     for (qsizetype i = 0; i < schirme.size(); ++i) {
         const int faktor = ganzerFaktor(desktopfaktor(schirme[i], i), schirme[i], fenster);
-        ueberall1 = ueberall1 && faktor == 1;
-        angaben.append(schirme[i].name.isEmpty() ? QString::number(faktor)
-                                                 : schirme[i].name + u'=' + QString::number(faktor));
+        const QString angabe = schirme[i].name.isEmpty()
+                                   ? QString::number(faktor)
+                                   : schirme[i].name + u'=' + QString::number(faktor);
+        (faktor == 1 ? einsen : angaben).append(angabe);
     }
     qunsetenv("QT_SCALE_FACTOR");
-    // Qt takes the screens' factors only once one of them is other than 1; where all are 1, its
-    // scaling is switched off instead.
-    if (ueberall1) {
+    // Where all are 1, Qt's scaling is switched off instead.
+    if (angaben.isEmpty()) {
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     } else {
-        qputenv("QT_SCREEN_SCALE_FACTORS", angaben.join(u';').toUtf8());
+        qputenv("QT_SCREEN_SCALE_FACTORS", (angaben + einsen).join(u';').toUtf8());
     }
 }
 

@@ -35,10 +35,10 @@ int desktopfaktor(const Schirm &schirm, qsizetype nummer);
 int ganzerFaktor(int desktop, const Schirm &schirm, QSize fenster);
 
 // Hands Qt each screen's whole factor for a largest window of `fenster`: sets
-// QT_SCREEN_SCALE_FACTORS by the screens' names, or by place for a screen without a name, and
-// clears QT_SCALE_FACTOR, which Qt would multiply with it; where every screen's factor is 1,
-// switches Qt's scaling off (QT_ENABLE_HIGHDPI_SCALING=0), as Qt takes the screens' factors only
-// once one of them is other than 1. Leaves everything as it is where no screen is known.
+// QT_SCREEN_SCALE_FACTORS by the screens' names, those of 1 last, or by place for a screen without
+// a name, and clears QT_SCALE_FACTOR, which Qt would multiply with it; where every screen's factor
+// is 1, switches Qt's scaling off (QT_ENABLE_HIGHDPI_SCALING=0), as Qt takes the screens' factors
+// only once one of them is other than 1. Leaves everything as it is where no screen is known.
 void setzeFaktoren(const QList<Schirm> &schirme, QSize fenster);
 
 } // namespace entwurf

@@ -93,8 +93,7 @@ void TestSkalierungRegel::ganzerFaktor_data()
     QTest::newRow("3840x2160, 150 % wird 2") << 2 << QSize(3840, 2112) << openbox << 2;
     QTest::newRow("3840x2160, 250 % wird 3") << 3 << QSize(3840, 2112) << openbox << 3;
     QTest::newRow("3840x2160, 400 % wird 3") << 4 << QSize(3840, 2112) << openbox << 3;
-    QTest::newRow("2160x3840 hochkant, 300 %")
-        << 3 << QSize(2160, 3792) << openbox << 3;
+    QTest::newRow("2160x3840 hochkant, 300 %") << 3 << QSize(2160, 3792) << openbox << 3;
     QTest::newRow("1080x1920 hochkant, 200 % zu schmal") << 2 << QSize(1080, 1872) << openbox << 1;
     // Too small for the window even once: still 1.
     QTest::newRow("1280x720") << 1 << QSize(1280, 672) << openbox << 1;
@@ -129,8 +128,7 @@ void TestSkalierungRegel::desktopfaktor_data()
     QTest::newRow("KDE: DP-1=1.5")
         << Umgebung{{"QT_SCREEN_SCALE_FACTORS", "DP-1=1.5;"}} << "DP-1" << 0 << 1.0 << 2;
     QTest::newRow("KDE: der andere Schirm")
-        << Umgebung{{"QT_SCREEN_SCALE_FACTORS", "DP-1=1.5;HDMI-1=3"}} << "HDMI-1" << 1 << 1.0
-        << 3;
+        << Umgebung{{"QT_SCREEN_SCALE_FACTORS", "DP-1=1.5;HDMI-1=3"}} << "HDMI-1" << 1 << 1.0 << 3;
     QTest::newRow("KDE: vor dem Systemfaktor")
         << Umgebung{{"QT_SCREEN_SCALE_FACTORS", "DP-1=1"}} << "DP-1" << 0 << 2.0 << 1;
     QTest::newRow("KDE: ungenannter Schirm")
@@ -140,8 +138,8 @@ void TestSkalierungRegel::desktopfaktor_data()
     QTest::newRow("unlesbar") << Umgebung{{"QT_SCREEN_SCALE_FACTORS", "DP-1=x"}} << "DP-1" << 0
                               << 2.0 << 2;
     // A global factor multiplies the screen's.
-    QTest::newRow("QT_SCALE_FACTOR=2") << Umgebung{{"QT_SCALE_FACTOR", "2"}} << "DP-1" << 0 << 1.0
-                                       << 2;
+    QTest::newRow("QT_SCALE_FACTOR=2")
+        << Umgebung{{"QT_SCALE_FACTOR", "2"}} << "DP-1" << 0 << 1.0 << 2;
     QTest::newRow("QT_SCALE_FACTOR=0.5 bei 200 %")
         << Umgebung{{"QT_SCALE_FACTOR", "0.5"}} << "DP-1" << 0 << 2.0 << 1;
     QTest::newRow("QT_SCALE_FACTOR=0.25 bleibt 1")
@@ -149,8 +147,8 @@ void TestSkalierungRegel::desktopfaktor_data()
     QTest::newRow("QT_ENABLE_HIGHDPI_SCALING=0")
         << Umgebung{{"QT_ENABLE_HIGHDPI_SCALING", "0"}} << "DP-1" << 0 << 2.0 << 1;
     QTest::newRow("QT_ENABLE_HIGHDPI_SCALING=0, doch genannt")
-        << Umgebung{{"QT_ENABLE_HIGHDPI_SCALING", "0"}, {"QT_SCREEN_SCALE_FACTORS", "2"}}
-        << "DP-1" << 0 << 1.0 << 2;
+        << Umgebung{{"QT_ENABLE_HIGHDPI_SCALING", "0"}, {"QT_SCREEN_SCALE_FACTORS", "2"}} << "DP-1"
+        << 0 << 1.0 << 2;
 }
 
 void TestSkalierungRegel::desktopfaktor()
@@ -176,6 +174,10 @@ void TestSkalierungRegel::setzeFaktoren_data()
     const Schirm klein{u"HDMI-1"_s, 2, {1920, 1032}, openbox};
     QTest::newRow("zwei Schirme, 2 und 1")
         << Umgebung{} << QList<Schirm>{gross, klein} << QStringList{"DP-1=2;HDMI-1=1", "-", "-"};
+    // Qt works out each screen's size as it comes to it, and takes the factors only from the
+    // first other than 1 on.
+    QTest::newRow("zwei Schirme, 1 und 2")
+        << Umgebung{} << QList<Schirm>{klein, gross} << QStringList{"DP-1=2;HDMI-1=1", "-", "-"};
     QTest::newRow("KDE, globaler Faktor fällt weg")
         << Umgebung{{"QT_SCALE_FACTOR", "1.5"}, {"QT_SCREEN_SCALE_FACTORS", "DP-1=1.25"}}
         << QList<Schirm>{gross} << QStringList{"DP-1=2", "-", "-"};

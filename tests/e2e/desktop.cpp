@@ -486,6 +486,32 @@ QRect Desktop::mitRahmen(quint32 id) const
     return innenflaeche(id).adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
 }
 
+void Desktop::setzeRessourcen(const QString &text) const
+{
+    werkzeug("xprop", text.isEmpty() ? QStringList{"-root", "-remove", "RESOURCE_MANAGER"}
+                                     : QStringList{"-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                                                   "RESOURCE_MANAGER", text});
+}
+
+bool Desktop::teileBildschirm(const QList<std::pair<QString, QRect>> &monitore) const
+{
+    for (qsizetype i = 0; i < monitore.size(); ++i) {
+        const auto &[name, r] = monitore[i];
+        // RandR wants the size in millimetres too: at 96 dpi, as Xvfb's own.
+        const QString geometrie = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                      .arg(r.width())
+                                      .arg(qRound(r.width() * 25.4 / 96))
+                                      .arg(r.height())
+                                      .arg(qRound(r.height() * 25.4 / 96))
+                                      .arg(r.x())
+                                      .arg(r.y());
+        werkzeug("xrandr", {"--setmonitor", name, geometrie, i == 0 ? "screen" : "none"});
+    }
+    const QString liste = werkzeug("xrandr", {"--listmonitors"});
+    return std::all_of(monitore.begin(), monitore.end(),
+                       [&](const auto &m) { return liste.contains(' ' + m.first + ' '); });
+}
+
 QString Desktop::starteLeiste(int hoehe)
 {
     m_leiste = xcb_connect(qPrintable(m_umgebung.value("DISPLAY")), nullptr);
@@ -503,8 +529,8 @@ QString Desktop::starteLeiste(int hoehe)
     xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_WINDOW_TYPE"),
                         XCB_ATOM_ATOM, 32, 1, &dock);
     // left, right, top, bottom, then each one's extent along its edge; only the bottom is taken
-    const quint32 strut[12] = {0, 0, 0, quint32(hoehe), 0, 0, 0, 0, 0, 0, 0,
-                               quint32(streifen.right())};
+    const quint32 strut[12] = {0, 0, 0, quint32(hoehe),           0, 0, 0, 0,
+                               0, 0, 0, quint32(streifen.right())};
     xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_STRUT_PARTIAL"),
                         XCB_ATOM_CARDINAL, 32, 12, strut);
     xcb_change_property(m_leiste, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_STRUT"),
@@ -522,8 +548,7 @@ QRect Desktop::arbeitsflaeche() const
 {
     const XVerbindung x(m_umgebung.value("DISPLAY"));
     // x, y, width, height for each virtual desktop; the first is the one shown
-    const QByteArray werte =
-        x.eigenschaft(x.wurzel(), x.atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+    const QByteArray werte = x.eigenschaft(x.wurzel(), x.atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
     if (werte.size() < 16)
         return {};
     const auto *w = reinterpret_cast<const quint32 *>(werte.constData());
@@ -577,6 +602,14 @@ void Desktop::aktiviere(quint32 id) const
     // ignored its requests now and then).
     const XVerbindung x(m_umgebung.value("DISPLAY"));
     x.sende(id, "_NET_ACTIVE_WINDOW", {2, x.zeit(), 0, 0, 0});
+}
+
+void Desktop::verschiebe(quint32 id, QPoint ort) const
+{
+    // As a pager asks: the source 2, the position given (bits 8 and 9), gravity as the window's.
+    XVerbindung(m_umgebung.value("DISPLAY"))
+        .sende(id, "_NET_MOVERESIZE_WINDOW",
+               {2 << 12 | 3 << 8, quint32(ort.x()), quint32(ort.y()), 0, 0});
 }
 
 void Desktop::schliesse(quint32 id) const

@@ -82,6 +82,12 @@ public:
     // the shell's Wayland display named beside it. Empty once the shell has started and left its
     // overview, else what failed. Only before the first client.
     QString starteGnome(QSize ausgabe);
+    // Sets the X resources that programs read as they start, such as the desktop's font resolution
+    // "Xft.dpi:\t144\n"; none for an empty text.
+    void setzeRessourcen(const QString &text) const;
+    // Divides the screen into monitors as RandR 1.5 lists them, the first with the screen's
+    // output; a name beginning with * marks the primary one. Whether RandR lists them all then.
+    bool teileBildschirm(const QList<std::pair<QString, QRect>> &monitore) const;
     // Adds a panel along the screen's bottom edge, `hoehe` pixels high, that keeps windows off
     // its strip as a task bar does (_NET_WM_STRUT_PARTIAL). Empty once the window manager has
     // taken it off its work area, else what failed.
@@ -110,8 +116,10 @@ public:
     // in pictures of windows nor wakes a tooltip.
     void tasten(const QStringList &folge) const;
     void klicke(QPoint punkt) const;
-    // Bringing a window forward as a click on it does, and closing it through the window manager.
+    // Bringing a window forward as a click on it does, moving it to a place on the screen and
+    // closing it, through the window manager.
     void aktiviere(quint32 id) const;
+    void verschiebe(quint32 id, QPoint ort) const;
     void schliesse(quint32 id) const;
 
     // The screen as it is now, and one window's part of it: its client area, or with its frame.

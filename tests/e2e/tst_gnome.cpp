@@ -107,11 +107,12 @@ void TestGnome::erscheintMittig()
     const quint32 id = titel == hauptfenster ? haupt : oeffne(*m_desktop, titel);
     QVERIFY2(id, qPrintable(titel + " öffnet nicht"));
 
-    // Centred with its frame, as the X server holds it, from the moment it was mapped on. The
-    // shell's frame window holds the client at a fixed place and reaches beyond the visible frame
-    // by its shadow, so each of its places gives the visible frame there. Mutter 43 maps the
-    // frame window at the client's own geometry and gives it its size in the same go, before
-    // anything is drawn: only the places at its own size count.
+    // Centred with its frame in what the shell's top bar leaves of the screen, as the X server
+    // holds it, from the moment it was mapped on. The shell's frame window holds the client at a
+    // fixed place and reaches beyond the visible frame by its shadow, so each of its places gives
+    // the visible frame there. Mutter 43 maps the frame window at the client's own geometry and
+    // gives it its size in the same go, before anything is drawn: only the places at its own size
+    // count.
     QRect rahmen;
     QVERIFY2(Desktop::warteBis([&] { return (rahmen = m_desktop->mitRahmen(id)).isValid(); }),
              "das Fenster bekommt keinen Rahmen");
@@ -127,9 +128,12 @@ void TestGnome::erscheintMittig()
     // Mutter keeps the middle of the window by centre gravity in whole pixels: with the client
     // areas' odd heights here, the frame it makes comes one or two pixels above the exact middle.
     constexpr int spielraum = 2;
+    const QRect frei = m_desktop->arbeitsflaeche();
+    QVERIFY2(frei.isValid() && frei.height() < ausgabe.height(),
+             "die Shell nimmt ihre obere Leiste nicht aus der Arbeitsfläche");
     for (const QRect &ort : orte) {
         const QPoint abweichung =
-            QRect(ort.topLeft() + versatz, rahmen.size()).center() - QRect({}, ausgabe).center();
+            QRect(ort.topLeft() + versatz, rahmen.size()).center() - frei.center();
         QVERIFY2(qAbs(abweichung.x()) <= spielraum && qAbs(abweichung.y()) <= spielraum,
                  qPrintable("steht nicht mittig: Rahmen " + verlauf.join(" dann ")));
     }

@@ -49,6 +49,12 @@ void klicke(const Desktop &desktop, quint32 fenster, QRect control)
     desktop.klicke(desktop.innenflaeche(fenster).topLeft() + control.center());
 }
 
+QImage vergroessert(const QImage &bild, int faktor)
+{
+    return bild.convertToFormat(QImage::Format_RGB32)
+        .scaled(bild.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung)
 {
     int treffer = 0;

@@ -68,6 +68,8 @@ inline constexpr std::array<QRect, 6> feldtexte{{
     {352, 312, 288, 20},
     {352, 368, 288, 20},
 }};
+// The emblem at the top right of the main window.
+inline constexpr QRect emblem{568, 16, 77, 77};
 // The colour of the detail texts.
 inline constexpr QRgb textfarbe = qRgb(0, 0, 192);
 
@@ -93,6 +95,11 @@ bool zeigeCres(const Desktop &desktop, quint32 haupt);
 quint32 zeigeBedeutung(const Desktop &desktop);
 // Clicks the middle of a control of a window.
 void klicke(const Desktop &desktop, quint32 fenster, QRect control);
+
+// A place in a window shown at a whole scale factor.
+constexpr QRect mal(QRect r, int faktor) { return {r.topLeft() * faktor, r.size() * faktor}; }
+// A picture as the program shows it at a whole scale factor: each pixel a square of screen pixels.
+QImage vergroessert(const QImage &bild, int faktor);
 
 // The share of a picture's pixels that meet a condition.
 double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung);

@@ -17,20 +17,9 @@ namespace {
 // Room for the main window at twice its size, with its frame.
 constexpr QSize bildschirm{2048, 1536};
 
-// The emblem at the top right of the main window.
-constexpr QRect emblem{568, 16, 77, 77};
-
 // The frames "Koordinatien" and "Infrastruktur", and the title and the version line.
 constexpr std::array<QRect, 2> rahmen{{{24, 336, 241, 65}, {24, 424, 609, 153}}};
 constexpr std::array<QRect, 2> titel{{{172, 32, 337, 33}, {176, 64, 329, 17}}};
-
-QRect mal(QRect r, int faktor) { return {r.topLeft() * faktor, r.size() * faktor}; }
-
-QImage vergroessert(const QImage &bild, int faktor)
-{
-    return bild.convertToFormat(QImage::Format_RGB32)
-        .scaled(bild.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
 
 // Every picture of the main window with Cres selected, and where it stands.
 QList<std::pair<QRect, QImage>> bilder()
@@ -92,8 +81,6 @@ private:
     // Starts the program with these variables set, checks the main window's size at this scale,
     // selects Cres, which shows every picture, and takes the window's picture.
     void zeigeCres(const QStringList &umgebung, int faktor, QImage &bild);
-    // Sets the X resources that Qt reads as it starts; none for an empty text.
-    void setzeRessourcen(const QString &text);
 
     Desktop m_desktop{bildschirm};
     QImage m_unskaliert;
@@ -109,20 +96,8 @@ void TestSkalierung::initTestCase()
 void TestSkalierung::cleanup()
 {
     m_desktop.beendeKlienten();
-    setzeRessourcen({});
+    m_desktop.setzeRessourcen({});
     QVERIFY(Desktop::warteBis([&] { return m_desktop.fenster().isEmpty(); }));
-}
-
-void TestSkalierung::setzeRessourcen(const QString &text)
-{
-    const QStringList argumente =
-        text.isEmpty()
-            ? QStringList{"-root", "-remove", "RESOURCE_MANAGER"}
-            : QStringList{"-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
-                          text};
-    QProcess &xprop = m_desktop.starte("xprop", argumente);
-    QVERIFY(xprop.waitForFinished());
-    QCOMPARE(xprop.exitCode(), 0);
 }
 
 void TestSkalierung::zeigeCres(const QStringList &umgebung, int faktor, QImage &bild)
@@ -163,7 +138,7 @@ void TestSkalierung::skaliert()
     QFETCH(QString, ressourcen);
     QFETCH(int, faktor);
 
-    setzeRessourcen(ressourcen);
+    m_desktop.setzeRessourcen(ressourcen);
     QImage bild;
     zeigeCres(umgebung, faktor, bild);
     if (QTest::currentTestFailed())
