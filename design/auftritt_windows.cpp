@@ -157,13 +157,11 @@ void waehleFenstersystem() {} // Windows has but one.
 void waehleSkalierung(QSize groesse)
 {
     // Qt makes the program aware of each monitor's DPI only as it starts; until then Windows would
-    // report every monitor scaled to 96 dpi. The thread goes back to the program's awareness after.
-    const DPI_AWARENESS_CONTEXT vorher =
-        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // report every monitor scaled to 96 dpi. The thread keeps that awareness, which Qt then gives
+    // the whole program: under Wine, put back to the program's, it lost keys to the windows.
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     QList<Monitor> monitore;
     EnumDisplayMonitors(nullptr, nullptr, erfasse, reinterpret_cast<LPARAM>(&monitore));
-    if (vorher)
-        SetThreadDpiAwarenessContext(vorher);
 
     QList<Schirm> schirme;
     for (Monitor &m : monitore) {
