@@ -164,7 +164,7 @@ void TestWine::fenster()
     // stands two pixels low: Qt takes the frame from Windows' AdjustWindowRectEx, which gives
     // the title bar two pixels more than Wine draws, and the lower edge as many less.
     const QPoint abweichung = ganz.center() - QRect({}, m_desktop.bildschirmgroesse()).center();
-    QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 20,
+    QVERIFY2(qAbs(abweichung.x()) <= 1 && qAbs(abweichung.y()) <= 2,
              qPrintable(QString("nicht mittig: %1,%2 %3 x %4")
                             .arg(ganz.x())
                             .arg(ganz.y())
