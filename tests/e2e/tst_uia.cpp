@@ -153,8 +153,10 @@ bool TestUia::starte()
 QJsonObject TestUia::baum(const QString &titel)
 {
     QProcess &p = m_desktop.starte("wine", {klient, "baum", titel}, m_umgebung);
-    if (!p.waitForFinished(30000)) {
-        qWarning().noquote() << "uiaklient baum kommt nach 30 s nicht zurück";
+    // The client ends itself on a call that hangs; a whole walk of the main window's tree is some
+    // 1400 calls into the program, which on a busy machine take a while.
+    if (!p.waitForFinished(120000)) {
+        qWarning().noquote() << "uiaklient baum kommt nach 120 s nicht zurück";
         p.kill();
         return {};
     }
@@ -434,7 +436,7 @@ void TestUia::kontrast_data()
     QTest::addColumn<QRgb>("text");          // of the detail texts
 
     QTest::newRow("Wine") << QStringList() << textfarbe;
-    // Windows' high-contrast themes "Nachthimmel" (black) and "Wüste" (white), as far as Qt reads
+    // Windows 10's high-contrast themes "Kontrast schwarz" and "Kontrast weiß", as far as Qt reads
     // them: windows, buttons, texts, highlights, disabled text.
     QTest::newRow("Kontrast schwarz")
         << QStringList{"Window",      "0 0 0",      "WindowText",  "255 255 255", "ButtonFace",

@@ -220,6 +220,7 @@ int main(int argc, char *argv[])
     }
     // Lines end in LF alone.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     wache();
     // The client has no window of its own and takes the multithreaded apartment, in which UI
     // Automation calls its event handlers.
