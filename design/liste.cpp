@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "liste.h"
 
+#include "bildschirmleser.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 
@@ -10,7 +12,7 @@ namespace {
 
 // One entry of the list as screen readers learn of it: its text as its name, the description
 // the program gives it, where it stands on the screen, whether it is selected and current, and
-// that it is hidden once scrolled out of the list.
+// that it is out of sight once scrolled out of the list.
 class EintragZugang : public QAccessibleInterface {
 public:
     EintragZugang(Liste *liste, int zeile)
@@ -53,7 +55,8 @@ public:
         s.focusable = true;
         s.selected = eintrag()->isSelected();
         s.focused = m_liste->currentRow() == m_zeile;
-        s.invisible = !m_liste->viewport()->rect().intersects(m_liste->visualItemRect(eintrag()));
+        if (!m_liste->viewport()->rect().intersects(m_liste->visualItemRect(eintrag())))
+            markiereAusserSicht(s);
         return s;
     }
 
