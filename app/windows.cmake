@@ -13,6 +13,22 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/veltrana.rc
 install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})")
 install(TARGETS veltrana RUNTIME DESTINATION .)
 
+# Beside the program, the notices of what it carries: hinweise.cmake writes them from the linker's
+# map, which names every library the program took code from, and from what scripts/qt-windows
+# kept of Qt's build.
+set(karte ${CMAKE_CURRENT_BINARY_DIR}/veltrana.map)
+target_link_options(veltrana PRIVATE -Wl,-Map=${karte})
+set(hinweise ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+add_custom_command(OUTPUT ${hinweise}
+  COMMAND ${CMAKE_COMMAND} -DKARTE=${karte} -DQT=${QT6_INSTALL_PREFIX} -DBAU=${PROJECT_BINARY_DIR}
+          -DAUSGABE=${hinweise} -DVERSION=${PROJECT_VERSION} -DHOMEPAGE=${PROJECT_HOMEPAGE_URL}
+          -DBETREUER=${betreuer} -P ${CMAKE_CURRENT_SOURCE_DIR}/hinweise.cmake
+  DEPENDS veltrana hinweise.cmake ${PROJECT_SOURCE_DIR}/cmake/qt-bestandteile.cmake
+          ${QT6_INSTALL_PREFIX}/herkunft/uebersetzt
+  VERBATIM)
+add_custom_target(hinweise ALL DEPENDS ${hinweise})
+install(FILES ${hinweise} DESTINATION .)
+
 # cpack -G NSIS in the build folder packs the same files into the installer
 # veltrana-VERSION-setup.exe, made by the template in nsis/: CMake's own asks for an administrator
 # and installs for all users. The installer and its uninstaller show the lighthouse, and the
