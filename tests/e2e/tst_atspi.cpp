@@ -48,23 +48,10 @@ const QString klient = QStringLiteral(ATSPI_KLIENT);
 // changed with it.
 enum Rolle { Dialog = 16, Frame = 23, Image = 27, Label = 29, Listeneintrag = 32, Knopf = 43 };
 
-// The nodes under `wurzel`, itself included, in the order of the tree.
-QList<QJsonObject> knoten(const QJsonObject &wurzel)
-{
-    QList<QJsonObject> alle{wurzel};
-    for (const QJsonValue &kind : wurzel["kinder"].toArray())
-        alle += knoten(kind.toObject());
-    return alle;
-}
-
 // The first node of that role and name; an empty object when there is none.
 QJsonObject finde(const QJsonObject &wurzel, Rolle rolle, const QString &name)
 {
-    for (const QJsonObject &k : knoten(wurzel)) {
-        if (k["rolle"] == rolle && k["name"] == name)
-            return k;
-    }
-    return {};
+    return veltrana::finde(wurzel, "rolle", rolle, name);
 }
 
 QStringList liste(const QJsonValue &wert)

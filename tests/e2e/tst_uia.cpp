@@ -79,22 +79,10 @@ enum Typ {
     Fenster = 50032
 };
 
-QList<QJsonObject> knoten(const QJsonObject &wurzel)
-{
-    QList<QJsonObject> alle{wurzel};
-    for (const QJsonValue &kind : wurzel["kinder"].toArray())
-        alle += knoten(kind.toObject());
-    return alle;
-}
-
-// The first element of that type and name; an empty object when there is none.
+// The first node of that type and name; an empty object when there is none.
 QJsonObject finde(const QJsonObject &wurzel, Typ typ, const QString &name)
 {
-    for (const QJsonObject &k : knoten(wurzel)) {
-        if (k["typ"] == typ && k["name"] == name)
-            return k;
-    }
-    return {};
+    return veltrana::finde(wurzel, "typ", typ, name);
 }
 
 // What a screen reader says of a harbour after its name: the details after their fields, in the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "veltrana.h"
 
+#include <QJsonArray>
+
 namespace veltrana {
 
 QProcessEnvironment gtkThema(QProcessEnvironment umgebung, const QString &name)
@@ -53,6 +55,23 @@ QImage vergroessert(const QImage &bild, int faktor)
 {
     return bild.convertToFormat(QImage::Format_RGB32)
         .scaled(bild.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QList<QJsonObject> knoten(const QJsonObject &wurzel)
+{
+    QList<QJsonObject> alle{wurzel};
+    for (const QJsonValue &kind : wurzel["kinder"].toArray())
+        alle += knoten(kind.toObject());
+    return alle;
+}
+
+QJsonObject finde(const QJsonObject &wurzel, const QString &art, int wert, const QString &name)
+{
+    for (const QJsonObject &k : knoten(wurzel)) {
+        if (k[art] == wert && k["name"] == name)
+            return k;
+    }
+    return {};
 }
 
 double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung)

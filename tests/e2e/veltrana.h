@@ -3,6 +3,7 @@
 
 #include "desktop.h"
 
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRect>
 
@@ -100,6 +101,13 @@ void klicke(const Desktop &desktop, quint32 fenster, QRect control);
 constexpr QRect mal(QRect r, int faktor) { return {r.topLeft() * faktor, r.size() * faktor}; }
 // A picture as the program shows it at a whole scale factor: each pixel a square of screen pixels.
 QImage vergroessert(const QImage &bild, int faktor);
+
+// A tree of accessible nodes as the tests' AT-SPI and UI Automation clients print it, each node
+// with its children under "kinder": the nodes under `wurzel`, itself included, in tree order.
+QList<QJsonObject> knoten(const QJsonObject &wurzel);
+// The first of them whose `art` ("rolle" over AT-SPI, "typ" over UI Automation) has the value
+// `wert` and whose name is `name`; an empty object when there is none.
+QJsonObject finde(const QJsonObject &wurzel, const QString &art, int wert, const QString &name);
 
 // The share of a picture's pixels that meet a condition.
 double anteil(const QImage &bild, const std::function<bool(QRgb)> &bedingung);
