@@ -202,10 +202,16 @@ public:
         , verbindung(x11())
     {
         fenster->installEventFilter(this);
-        if (verbindung)
+        if (verbindung) {
             rahmenErfragt = frageNachRahmen(verbindung, fenster->winId());
-        connect(fenster->windowHandle(), &QWindow::screenChanged, this,
-                [this] { schirmGewechselt = true; });
+            // Moved to a screen of another factor, a window keeps its size in screen pixels on
+            // X11, which there is another size of its own: it is given its own again. Qt 6.4
+            // tells of that size only after the screen, later releases before it.
+            connect(fenster->windowHandle(), &QWindow::screenChanged, this, [this] {
+                groesseFolgt = this->fenster->size() == this->fenster->minimumSize();
+                this->fenster->resize(this->fenster->minimumSize());
+            });
+        }
     }
 
     bool eventFilter(QObject *, QEvent *ereignis) override
@@ -225,11 +231,8 @@ public:
         } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
             zeigeMitMittigerSchwerkraft(verbindung, fenster->winId());
             versteckt = false;
-        } else if (ereignis->type() == QEvent::Resize && schirmGewechselt) {
-            // Moved to a screen of another factor, a window keeps its size in screen pixels on
-            // X11, which there is another size of its own; Qt tells of the size after the
-            // screen. The window is given its own size again, once.
-            schirmGewechselt = false;
+        } else if (ereignis->type() == QEvent::Resize && groesseFolgt) {
+            groesseFolgt = false;
             fenster->resize(fenster->minimumSize());
         }
         return false;
@@ -241,7 +244,7 @@ private:
     xcb_connection_t *verbindung;
     bool rahmenErfragt = false;
     bool versteckt = false;
-    bool schirmGewechselt = false;
+    bool groesseFolgt = false; // after a change of screen, before Qt tells of the size
 };
 
 // The scale X11 desktops ask for: the font resolution Xft.dpi in the X resources over 96, as Qt
