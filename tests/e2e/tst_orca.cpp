@@ -75,7 +75,8 @@ void TestOrca::initTestCase()
 // Orca ends when asked; the speech-dispatcher it started ends a few seconds after it. Orca itself
 // is asked and waited for, its terminal only then: Orca 43 refuses to start while another Orca of
 // the user is still there, even one that is ending. The terminal would wait for the
-// speech-dispatcher too, which holds on to it.
+// speech-dispatcher too, which holds on to it. On a busy machine Orca can take longer than asked
+// to say goodbye; what matters here is only that it is gone, so it is then killed.
 void TestOrca::cleanupTestCase()
 {
     if (!m_orca)
@@ -91,7 +92,10 @@ void TestOrca::cleanupTestCase()
     };
     QVERIFY(laeuft());
     QCOMPARE(::kill(pid, SIGTERM), 0);
-    QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
+    if (!Desktop::warteBis([&] { return !laeuft(); })) {
+        QCOMPARE(::kill(pid, SIGKILL), 0);
+        QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
+    }
     m_orca->terminate();
     QVERIFY(m_orca->waitForFinished());
     QVERIFY(Desktop::warteBis([&] { return !QFile::exists(orca); }));
