@@ -6,15 +6,27 @@
 # Run by cmake -P with WURZEL, the top of the source tree.
 cmake_minimum_required(VERSION 3.25...4.3)
 
-# Brackets and semicolons would split CMake's lists where Markdown has them; they stand in as
-# control characters while a text is taken apart, which Markdown files do not hold.
+# Brackets, semicolons and backslashes would split or join CMake's lists where Markdown has them;
+# they stand in as control characters while a text is taken apart, which Markdown files do not hold.
 string(ASCII 1 auf)
 string(ASCII 2 zu)
 string(ASCII 3 strichpunkt)
+string(ASCII 4 rueckstrich)
 
-# The Markdown files the repository holds: all but those in the folders .gitignore names.
-file(GLOB_RECURSE dateien RELATIVE ${WURZEL} ${WURZEL}/*.md)
-list(FILTER dateien EXCLUDE REGEX "^(build[^/]*|ausgabe|\\.git)/")
+# The Markdown files the repository holds: all but those in the folders .gitignore names, which
+# are not searched at all, as a build for Windows keeps a whole Wine prefix there.
+set(ausgenommen "^(build[^/]*|ausgabe|\\.git)$")
+file(GLOB oben RELATIVE ${WURZEL} LIST_DIRECTORIES true ${WURZEL}/*)
+list(FILTER oben EXCLUDE REGEX "${ausgenommen}")
+set(dateien "")
+foreach(eintrag IN LISTS oben)
+  if(IS_DIRECTORY ${WURZEL}/${eintrag})
+    file(GLOB_RECURSE darin RELATIVE ${WURZEL} ${WURZEL}/${eintrag}/*.md)
+    list(APPEND dateien ${darin})
+  elseif(eintrag MATCHES "\\.md$")
+    list(APPEND dateien ${eintrag})
+  endif()
+endforeach()
 list(SORT dateien)
 
 # The lines of `datei` outside fenced code in `ergebnis`: without inline code, or with its text
@@ -24,6 +36,7 @@ function(zeilen_von datei ergebnis code)
   string(REPLACE "[" "${auf}" text "${text}")
   string(REPLACE "]" "${zu}" text "${text}")
   string(REPLACE ";" "${strichpunkt}" text "${text}")
+  string(REPLACE "\\" "${rueckstrich}" text "${text}")
   string(REPLACE "\n" ";" alle "${text}")
   # A first element of its own, so that an empty first line is kept as a line.
   set(zeilen "-")
@@ -71,7 +84,7 @@ function(anker_von datei ergebnis)
     foreach(gross klein IN ZIP_LISTS grossbuchstaben kleinbuchstaben)
       string(REPLACE "${gross}" "${klein}" titel "${titel}")
     endforeach()
-    string(REGEX REPLACE "[]!\"#$%&'()*+,./:;<=>?@[\\^`{|}~${auf}${zu}${strichpunkt}]" "" titel "${titel}")
+    string(REGEX REPLACE "[]!\"#$%&'()*+,./:;<=>?@[\\^`{|}~${auf}${zu}${strichpunkt}${rueckstrich}]" "" titel "${titel}")
     string(REPLACE " " "-" titel "${titel}")
     set(name "${titel}")
     set(n 0)
@@ -129,7 +142,8 @@ foreach(datei IN LISTS dateien)
         cmake_path(NORMAL_PATH zieldatei)
         string(REGEX REPLACE "^/+" "" zieldatei "${zieldatei}")
         string(REGEX REPLACE "/$" "" zieldatei "${zieldatei}")
-        if(zieldatei MATCHES "^\\.\\.(/|$)" OR zieldatei MATCHES "^(build[^/]*|ausgabe|\\.git)(/|$)")
+        string(REGEX REPLACE "/.*" "" oberster "${zieldatei}")
+        if(zieldatei MATCHES "^\\.\\.(/|$)" OR oberster MATCHES "${ausgenommen}")
           message("FEHLER ${wo}: ${zieldatei} liegt nicht im Repository")
           math(EXPR fehler "${fehler} + 1")
           continue()
