@@ -195,16 +195,17 @@ void TestOrca::stelle_data()
     QTest::addColumn<QString>("hafen"); // the entry the keys lead to
 
     const QStringList namen = Hafenkatalog::namen();
-    QTest::newRow("20 mal Down") << QStringList(20, "Down") << namen[19];
-    QTest::newRow("End") << QStringList{"End"} << namen.last();
     const auto s = std::find_if(namen.cbegin(), namen.cend(),
                                 [](const QString &n) { return n.startsWith('S'); });
+    QTest::newRow("Down") << QStringList{"Down"} << namen.first();
+    QTest::newRow("End") << QStringList{"End"} << namen.last();
     QTest::newRow("Buchstabe s") << QStringList{"s"} << *s;
+    // The letter scrolls its entry into the list's last row: Down leads out of the list's rows.
+    QTest::newRow("Buchstabe s, Down") << QStringList{"s", "Down"} << *std::next(s);
 }
 
 // With its position speaking on, Orca says the place of each entry it moves to among all
-// entries, also of one that was scrolled out of the list: "20 of 87", whatever the words between
-// the two numbers.
+// entries, also of one that was scrolled out of the list: "56 of 87".
 void TestOrca::stelle()
 {
     QFETCH(QStringList, tasten);
