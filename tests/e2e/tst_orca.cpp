@@ -112,8 +112,10 @@ void TestOrca::cleanupTestCase()
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
     }
+    // Once Orca is gone its terminal may already have ended by itself, when nothing else held on
+    // to it; waitForFinished() then answers false.
     m_orca->terminate();
-    QVERIFY(m_orca->waitForFinished());
+    QVERIFY(m_orca->state() == QProcess::NotRunning || m_orca->waitForFinished());
     QVERIFY(Desktop::warteBis([&] { return !QFile::exists(orca); }));
 }
 
