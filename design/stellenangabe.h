@@ -19,7 +19,7 @@ namespace entwurf {
 class Stellenangabe {
 public:
     // `stelle` gives the place from 0, or -1 for the list itself, and the number of entries.
-    explicit Stellenangabe(std::function<std::pair<int, int>()> stelle);
+    explicit Stellenangabe(const std::function<std::pair<int, int>()> &stelle);
     ~Stellenangabe();
     Stellenangabe(const Stellenangabe &) = delete;
     Stellenangabe &operator=(const Stellenangabe &) = delete;

@@ -6,8 +6,8 @@ namespace entwurf {
 
 class Stellenangabe::Attribute : public QAccessibleAttributesInterface {
 public:
-    explicit Attribute(std::function<std::pair<int, int>()> stelle)
-        : m_stelle(std::move(stelle))
+    explicit Attribute(const std::function<std::pair<int, int>()> &stelle)
+        : m_stelle(stelle)
     {
     }
 
@@ -30,8 +30,8 @@ private:
     std::function<std::pair<int, int>()> m_stelle;
 };
 
-Stellenangabe::Stellenangabe(std::function<std::pair<int, int>()> stelle)
-    : m_attribute(std::make_unique<Attribute>(std::move(stelle)))
+Stellenangabe::Stellenangabe(const std::function<std::pair<int, int>()> &stelle)
+    : m_attribute(std::make_unique<Attribute>(stelle))
 {
 }
 

@@ -6,7 +6,7 @@ namespace entwurf {
 
 class Stellenangabe::Attribute {};
 
-Stellenangabe::Stellenangabe(std::function<std::pair<int, int>()>) {}
+Stellenangabe::Stellenangabe(const std::function<std::pair<int, int>()> &) {}
 
 Stellenangabe::~Stellenangabe() = default;
 
