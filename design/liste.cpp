@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "liste.h"
 
-#include "bildschirmleser.h"
+#include "stellenangabe.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -11,13 +11,16 @@ namespace entwurf {
 namespace {
 
 // One entry of the list as screen readers learn of it: its text as its name, the description
-// the program gives it, where it stands on the screen, whether it is selected and current, and
-// that it is out of sight once scrolled out of the list.
+// the program gives it, where it stands on the screen, whether it is selected and current, that
+// it is off the screen once scrolled out of the list, and its place among all entries.
 class EintragZugang : public QAccessibleInterface {
 public:
     EintragZugang(Liste *liste, int zeile)
         : m_liste(liste)
         , m_zeile(zeile)
+        , m_stelle([this] {
+            return std::pair{m_zeile, m_liste->count()};
+        })
     {
     }
 
@@ -55,10 +58,16 @@ public:
         s.focusable = true;
         s.selected = eintrag()->isSelected();
         s.focused = m_liste->currentRow() == m_zeile;
+        // Off the screen, not invisible: Qt's UI Automation provider leaves an invisible child
+        // out of the tree, so that a screen reader would count only the rows on the screen, and
+        // keeps one off the screen (IsOffscreen). Over AT-SPI Qt reports both alike, neither
+        // visible nor showing, so that Orca's flat review reads the rows as the screen shows
+        // them; the entries' number reaches Orca through their places.
         if (!m_liste->viewport()->rect().intersects(m_liste->visualItemRect(eintrag())))
-            markiereAusserSicht(s);
+            s.offscreen = true;
         return s;
     }
+    void *interface_cast(QAccessible::InterfaceType art) override { return m_stelle.als(art); }
 
     const Liste *liste() const { return m_liste; }
     int zeile() const { return m_zeile; }
@@ -68,6 +77,7 @@ private:
 
     QPointer<Liste> m_liste;
     int m_zeile;
+    Stellenangabe m_stelle;
 };
 
 // The list with its entries as its children, and nothing more: no scroll bar, no table. Qt reports
@@ -79,6 +89,9 @@ class ListenZugang : public QAccessibleWidget {
 public:
     explicit ListenZugang(Liste *liste)
         : QAccessibleWidget(liste, QAccessible::List)
+        , m_stelle([this] {
+            return std::pair{-1, childCount()};
+        })
     {
     }
     ~ListenZugang() override
@@ -116,9 +129,17 @@ public:
         return child(liste()->row(liste()->itemAt(punkt)));
     }
     QAccessibleInterface *focusChild() const override { return child(liste()->currentRow()); }
+    void *interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (void *angabe = m_stelle.als(art))
+            return angabe;
+        return QAccessibleWidget::interface_cast(art);
+    }
 
 private:
     Liste *liste() const { return static_cast<Liste *>(widget()); }
+
+    Stellenangabe m_stelle; // the number of entries
 
     mutable QList<QAccessible::Id> m_eintraege; // by row; 0 until a screen reader asks for it
 };

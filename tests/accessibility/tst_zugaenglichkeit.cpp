@@ -130,6 +130,8 @@ private slots:
     void namen();
     void jederKnotenHatEinenNamen_data();
     void jederKnotenHatEinenNamen();
+    void eintraege_data() { auswahlZeilen(); }
+    void eintraege();
     void piktogramme_data() { auswahlZeilen(); }
     void piktogramme();
     void feldtexte_data() { auswahlZeilen(); }
@@ -255,6 +257,34 @@ void TestZugaenglichkeit::auswahlZeilen()
     QTest::newRow("Cres ACI, alles") << "Cres ACI (Insel Cres)";
     QTest::newRow("Novi Vinodolski") << "Novi Vinodolski (Vinodolski Kanal)";
     QTest::newRow("Zut ACI, das letzte") << "Zut ACI (Insel Zut)";
+}
+
+// Every harbour is an entry of the list, also when scrolled out of it: then it is reported off
+// the screen, never invisible, for screen readers that leave invisible entries out of the list
+// would count only the rows on the screen.
+void TestZugaenglichkeit::eintraege()
+{
+    QFETCH(QString, hafen);
+
+    waehle(hafen);
+    auto *liste = teil<QListWidget>(u"Form1", u"List1");
+    QVERIFY(liste);
+    QAccessibleInterface *l = knoten(u"Form1", u"List1");
+    QVERIFY(l);
+    const QStringList namen = Hafenkatalog::namen();
+    QCOMPARE(l->childCount(), namen.size());
+    int aufDemSchirm = 0;
+    for (int i = 0; i < l->childCount(); ++i) {
+        QAccessibleInterface *e = l->child(i);
+        QCOMPARE(name(e), namen[i]);
+        QCOMPARE(l->indexOfChild(e), i);
+        const bool sichtbar =
+            liste->viewport()->rect().intersects(liste->visualItemRect(liste->item(i)));
+        QVERIFY2(!e->state().invisible, qPrintable(namen[i]));
+        QVERIFY2(e->state().offscreen == !sichtbar, qPrintable(namen[i]));
+        aufDemSchirm += sichtbar;
+    }
+    QVERIFY(aufDemSchirm > 1 && aufDemSchirm < namen.size());
 }
 
 // A pictogram the harbour lacks is hidden, and reported so: not visible, and not where it would

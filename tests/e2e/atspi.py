@@ -3,7 +3,9 @@
 """A plain AT-SPI client, as a screen reader sees the program (libatspi through PyGObject).
 
   atspi.py baum PROGRAMM        prints the program's tree as JSON: each node with its role, name,
-                                description, states, relations (the targets' names) and actions
+                                description, states, relations (the targets' names), actions,
+                                attributes, place among its parent's children and extents on the
+                                screen
   atspi.py druecke PROGRAMM NAME ROLLE AKTION
                                 does the action on the first node of that name and role offering it
   atspi.py lausche EREIGNIS...  prints each event of these types as a line of JSON, with its
@@ -40,6 +42,13 @@ def aktionen(knoten):
     return [knoten.get_action_name(i) for i in range(knoten.get_n_actions())]
 
 
+def ort(knoten):
+    if "Component" not in knoten.get_interfaces():
+        return None
+    r = knoten.get_extents(Atspi.CoordType.SCREEN)
+    return [r.x, r.y, r.width, r.height]
+
+
 def knoten_als_json(knoten):
     beziehungen = {}
     for b in knoten.get_relation_set() or []:
@@ -53,6 +62,9 @@ def knoten_als_json(knoten):
         "zustaende": [s.value_nick for s in zustaende.get_states()],
         "beziehungen": beziehungen,
         "aktionen": aktionen(knoten),
+        "attribute": knoten.get_attributes() or {},
+        "index": knoten.get_index_in_parent(),
+        "ort": ort(knoten),
         "kinder": [knoten_als_json(knoten.get_child_at_index(i))
                    for i in range(knoten.get_child_count())],
     }

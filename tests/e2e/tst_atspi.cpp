@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QTest>
 
 using namespace veltrana;
@@ -26,6 +27,9 @@ private slots:
     void fenster();
     void auswahl_data();
     void auswahl();
+    void eintraege_data();
+    void eintraege();
+    void stellen();
     void bedeutung();
 
 private:
@@ -46,7 +50,17 @@ const QString klient = QStringLiteral(ATSPI_KLIENT);
 // Roles by their value in libatspi's role enum (AtspiRole), which is fixed; their names are not:
 // 43 is printed "push button" up to libatspi 2.46 and "button" since, and its name in the enum
 // changed with it.
-enum Rolle { Dialog = 16, Frame = 23, Image = 27, Label = 29, Listeneintrag = 32, Knopf = 43 };
+enum Rolle {
+    Dialog = 16,
+    Frame = 23,
+    Image = 27,
+    Label = 29,
+    Liste = 31,
+    Listeneintrag = 32,
+    Knopf = 43
+};
+
+const QString listenname = QStringLiteral("Häfen und Marinas");
 
 // The first node of that role and name; an empty object when there is none.
 QJsonObject finde(const QJsonObject &wurzel, Rolle rolle, const QString &name)
@@ -76,6 +90,23 @@ QJsonObject beschrifteterText(const QJsonObject &wurzel, const QString &beschrif
 bool hat(const QJsonObject &k, const QString &zustand)
 {
     return liste(k["zustaende"]).contains(zustand);
+}
+
+QRect ort(const QJsonObject &k)
+{
+    const QJsonArray r = k["ort"].toArray();
+    return {r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+}
+
+// The row the letter leads to: the first entry that begins with it.
+qsizetype ersterMit(const QString &buchstabe)
+{
+    const QStringList namen = Hafenkatalog::namen();
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        if (namen[i].startsWith(buchstabe, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
 }
 
 // What labels each detail text, and that text of a harbour.
@@ -241,6 +272,89 @@ void TestAtspi::auswahl()
     }));
     for (const Feld &f : felder)
         QVERIFY2(namen.contains((h->*f.text).toString()), qPrintable(f.beschriftung));
+}
+
+void TestAtspi::eintraege_data()
+{
+    QTest::addColumn<QStringList>("tasten");
+    QTest::addColumn<qsizetype>("zeile"); // the entry then selected; -1 for none
+
+    QTest::newRow("am Anfang") << QStringList() << qsizetype(-1);
+    QTest::newRow("20 mal Down") << QStringList(20, "Down") << qsizetype(19);
+    QTest::newRow("End") << QStringList{"End"} << Hafenkatalog::namen().size() - 1;
+    QTest::newRow("Buchstabe s") << QStringList{"s"} << ersterMit("s");
+}
+
+// The list has every harbour as an entry, each at its row in the catalogue, also the entries
+// scrolled out of it. Only the rows on the screen are showing: a run of them, wholly within the
+// list, that holds the selected entry. Below the last whole row the list keeps a strip lower than
+// a row, in which the next entry begins without being on the screen.
+void TestAtspi::eintraege()
+{
+    QFETCH(QStringList, tasten);
+    QFETCH(qsizetype, zeile);
+
+    const QStringList namen = Hafenkatalog::namen();
+    QVERIFY(zeile < namen.size());
+    m_desktop.tasten(tasten);
+    QVERIFY2(warteAufBaum([&](const QJsonObject &b) {
+                 const QJsonArray kinder = finde(b, Liste, listenname)["kinder"].toArray();
+                 return kinder.size() == namen.size() &&
+                        (zeile < 0 || hat(kinder[zeile].toObject(), "selected"));
+             }),
+             "die Liste hat nicht alle Einträge, oder die Auswahl kommt nicht an");
+
+    const QJsonObject liste = finde(m_baum, Liste, listenname);
+    const QRect rahmen = ort(liste);
+    QList<qsizetype> zeigend, darin, ausgewaehlt;
+    const QJsonArray kinder = liste["kinder"].toArray();
+    for (qsizetype i = 0; i < kinder.size(); ++i) {
+        const QJsonObject e = kinder[i].toObject();
+        QCOMPARE(e["rolle"].toInt(), Listeneintrag);
+        QCOMPARE(e["name"].toString(), namen[i]);
+        QCOMPARE(e["index"].toInteger(), i);
+        if (hat(e, "showing")) {
+            zeigend << i;
+            QVERIFY2(hat(e, "visible"), qPrintable(namen[i]));
+        }
+        if (rahmen.contains(ort(e)))
+            darin << i;
+        if (hat(e, "selected"))
+            ausgewaehlt << i;
+    }
+    QCOMPARE(ausgewaehlt, zeile < 0 ? QList<qsizetype>() : QList<qsizetype>{zeile});
+
+    QVERIFY2(zeigend.size() > 1 && zeigend.size() < namen.size(),
+             qPrintable(QString::number(zeigend.size()) + " Einträge zeigen sich"));
+    QCOMPARE(zeigend.last() - zeigend.first() + 1, zeigend.size());
+    QCOMPARE(darin.mid(0, zeigend.size()), zeigend);
+    QVERIFY2(darin.size() - zeigend.size() <= 1, "ein Eintrag in der Liste zeigt sich nicht");
+    if (zeile >= 0)
+        QVERIFY(zeigend.contains(zeile));
+    else
+        QCOMPARE(zeigend.first(), 0);
+}
+
+// Each entry tells its place among all entries, and the list their number, as attributes that
+// screen readers take before they count the entries showing. Qt 6.4 has no attributes of the
+// program's own to tell them by; screen readers there count the entries.
+void TestAtspi::stellen()
+{
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        QSKIP("Qt vor 6.8 gibt keine eigenen Attribute weiter");
+    const QStringList namen = Hafenkatalog::namen();
+    const QString anzahl = QString::number(namen.size());
+    QVERIFY(warteAufBaum([&](const QJsonObject &b) {
+        return finde(b, Liste, listenname)["kinder"].toArray().size() == namen.size();
+    }));
+    const QJsonObject liste = finde(m_baum, Liste, listenname);
+    QCOMPARE(liste["attribute"]["setsize"].toString(), anzahl);
+    const QJsonArray kinder = liste["kinder"].toArray();
+    for (qsizetype i = 0; i < kinder.size(); ++i) {
+        const QJsonObject e = kinder[i].toObject();
+        QCOMPARE(e["attribute"]["posinset"].toString(), QString::number(i + 1));
+        QCOMPARE(e["attribute"]["setsize"].toString(), anzahl);
+    }
 }
 
 // The legend's pictograms can be pressed through AT-SPI, as a mouse click does; the label in the

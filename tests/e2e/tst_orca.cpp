@@ -26,6 +26,9 @@ private slots:
     void cleanup();
 
     void liste();
+    void anzahl();
+    void stelle_data();
+    void stelle();
     void flacheDurchsicht();
     void legende_data();
     void legende();
@@ -33,6 +36,7 @@ private slots:
 
 private:
     bool warteAufGesagt(const QString &text);
+    bool warteAufGesagt(const std::function<bool(const QString &)> &bedingung);
 
     Desktop m_desktop;
     QProcess *m_orca = nullptr;
@@ -60,6 +64,18 @@ void TestOrca::initTestCase()
                      "DefaultModule espeak-ng\n"
                      "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"));
     QVERIFY(schreibe(".asoundrc", "pcm.!default { type null }\n"));
+
+    // Orca speaks an entry's place in the list ("speak position in list" in its preferences): up
+    // to Orca 48 as set in the default profile of its settings file, later as set in GSettings
+    // (where an older Orca has no schema, gsettings changes nothing).
+    QVERIFY(heim.mkpath(".local/share/orca"));
+    QVERIFY(schreibe(".local/share/orca/user-settings.conf",
+                     R"({"general": {"enablePositionSpeaking": true},
+                         "profiles": {"default": {"profile": ["Default", "default"],
+                                                  "enablePositionSpeaking": true}},
+                         "pronunciations": {}, "keybindings": {}})"));
+    m_desktop.einstellen("org.gnome.Orca.Speech:/org/gnome/orca/default/speech/",
+                         "speak-position-in-set", "true");
 
     // Orca writes its debug output line by line only to a terminal, so it runs in one, with the
     // debug output on the terminal. Python's pty module makes the terminal: Orca needs Python
@@ -96,8 +112,10 @@ void TestOrca::cleanupTestCase()
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
     }
+    // Once Orca is gone its terminal may already have ended by itself, when nothing else held on
+    // to it; waitForFinished() then answers false.
     m_orca->terminate();
-    QVERIFY(m_orca->waitForFinished());
+    QVERIFY(m_orca->state() == QProcess::NotRunning || m_orca->waitForFinished());
     QVERIFY(Desktop::warteBis([&] { return !QFile::exists(orca); }));
 }
 
@@ -120,6 +138,13 @@ void TestOrca::cleanup()
 // program started.
 bool TestOrca::warteAufGesagt(const QString &text)
 {
+    return warteAufGesagt([&](const QString &s) { return s.contains(text); });
+}
+
+// Whether Orca says something that meets the condition within a few seconds, or has said it since
+// the program started.
+bool TestOrca::warteAufGesagt(const std::function<bool(const QString &)> &bedingung)
+{
     // Orca 43 logs a line of flat review as 'text'[{…}] or 'text'None.
     static const QRegularExpression sprachausgabe(
         QStringLiteral(R"(SPEECH OUTPUT: '(.*)'(?: ?\[?\{|None))"));
@@ -129,8 +154,7 @@ bool TestOrca::warteAufGesagt(const QString &text)
             if (treffer.hasMatch())
                 m_gesagt << treffer.captured(1);
         }
-        return std::any_of(m_gesagt.cbegin() + m_seit, m_gesagt.cend(),
-                           [&](const QString &s) { return s.contains(text); });
+        return std::any_of(m_gesagt.cbegin() + m_seit, m_gesagt.cend(), bedingung);
     });
 }
 
@@ -148,6 +172,64 @@ void TestOrca::liste()
         const QString ansage = symbol(feld).tooltip.toString() + ": " + text.toString();
         QVERIFY2(warteAufGesagt(ansage), qPrintable(ansage));
     }
+}
+
+// As the list takes the focus, Orca names it and says how many entries it has: the first number
+// it says after the list's name is the catalogue's, whatever the words around it.
+void TestOrca::anzahl()
+{
+    static const QRegularExpression zahl(QStringLiteral(R"(\b\d+\b)"));
+    const QString name = "Häfen und Marinas";
+    QString gefunden;
+    const bool gesagt = warteAufGesagt([&](const QString &) {
+        const QString seitdem = m_gesagt.sliced(m_seit).join('\n');
+        const auto treffer = zahl.match(seitdem, seitdem.indexOf(name));
+        gefunden = treffer.captured();
+        return treffer.hasMatch();
+    });
+    QVERIFY2(gesagt, "Orca sagt keine Anzahl der Einträge");
+    QCOMPARE(gefunden, QString::number(Hafenkatalog::namen().size()));
+}
+
+void TestOrca::stelle_data()
+{
+    QTest::addColumn<QStringList>("tasten");
+    QTest::addColumn<QString>("hafen"); // the entry the keys lead to
+
+    const QStringList namen = Hafenkatalog::namen();
+    const auto s = std::find_if(namen.cbegin(), namen.cend(),
+                                [](const QString &n) { return n.startsWith('S'); });
+    QTest::newRow("Down") << QStringList{"Down"} << namen.first();
+    QTest::newRow("End") << QStringList{"End"} << namen.last();
+    QTest::newRow("Buchstabe s") << QStringList{"s"} << *s;
+    // The letter scrolls its entry into the list's last row: Down leads out of the list's rows.
+    QTest::newRow("Buchstabe s, Down") << QStringList{"s", "Down"} << *std::next(s);
+}
+
+// With its position speaking on, Orca says the place of each entry it moves to among all
+// entries, also of one that was scrolled out of the list: "56 of 87".
+void TestOrca::stelle()
+{
+    QFETCH(QStringList, tasten);
+    QFETCH(QString, hafen);
+
+    static const QRegularExpression stelle(QStringLiteral(R"(\b(\d+) of (\d+)\b)"));
+    const QStringList namen = Hafenkatalog::namen();
+    const QString erwartet =
+        QString::number(namen.indexOf(hafen) + 1) + '/' + QString::number(namen.size());
+    const qsizetype anfang = m_gesagt.size();
+    m_desktop.tasten(tasten);
+    QVERIFY(warteAufGesagt(hafen));
+    QStringList stellen;
+    const bool gesagt = warteAufGesagt([&](const QString &) {
+        stellen.clear();
+        for (const QString &s : m_gesagt.sliced(anfang)) {
+            for (const auto &t : stelle.globalMatch(s))
+                stellen << t.captured(1) + '/' + t.captured(2);
+        }
+        return stellen.contains(erwartet);
+    });
+    QVERIFY2(gesagt, qPrintable("erwartet " + erwartet + ", gesagt: " + stellen.join(", ")));
 }
 
 // Flat review reads the main window line by line as it stands on the screen, from the top to the
