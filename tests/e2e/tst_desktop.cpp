@@ -81,7 +81,9 @@ void TestDesktop::init()
 
 void TestDesktop::cleanup()
 {
+    const QString protokoll = m_desktop.nimmProtokoll();
     if (QTest::currentTestFailed()) {
+        qInfo().noquote() << "Was auf dem Desktop geschah:\n" + protokoll;
         const QString name = QString("fehler-%1-%2.png")
                                  .arg(QTest::currentTestFunction(), QTest::currentDataTag())
                                  .replace(QRegularExpression("[^A-Za-z0-9.-]+"), "_");
