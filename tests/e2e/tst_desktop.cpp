@@ -77,6 +77,14 @@ void TestDesktop::init()
     m_programm = &m_desktop.starte(programm);
     m_haupt = warteAufHauptfenster(m_desktop);
     QVERIFY2(m_haupt, "das Hauptfenster erscheint nicht als aktives Fenster");
+    // The rows judge the window's picture from the start. Until the program has painted it, it
+    // shows one colour, the screen's behind it; on a busy machine for a while.
+    QVERIFY2(Desktop::warteBis([&] {
+                 const QImage bild = m_desktop.aufnahme(m_haupt);
+                 return !bild.isNull() &&
+                        anteil(bild, [&](QRgb p) { return p == bild.pixel(0, 0); }) < 1;
+             }),
+             "das Programm zeichnet sein Hauptfenster nicht");
 }
 
 void TestDesktop::cleanup()
