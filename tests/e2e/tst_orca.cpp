@@ -96,8 +96,10 @@ void TestOrca::cleanupTestCase()
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
     }
+    // The terminal ends by itself once Orca and its speech-dispatcher have, which on a busy
+    // machine can be before it is asked to; waitForFinished() is false for a process that has.
     m_orca->terminate();
-    QVERIFY(m_orca->waitForFinished());
+    QVERIFY(m_orca->state() == QProcess::NotRunning || m_orca->waitForFinished());
     QVERIFY(Desktop::warteBis([&] { return !QFile::exists(orca); }));
 }
 
