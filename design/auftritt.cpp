@@ -24,7 +24,10 @@ void zeigeEinzeln(QPointer<QWidget> &offen, const std::function<QWidget *()> &ne
         offen = neu();
         offen->setAttribute(Qt::WA_DeleteOnClose);
     }
-    offen->show();
+    if (!offen->isVisible()) {
+        zeigeAktiv(offen);
+        return;
+    }
     offen->raise();
     offen->activateWindow();
 }

@@ -26,6 +26,9 @@ void zeigeMittig(QWidget *fenster, bool taskleiste);
 // or left edge stays at the edge of that area, and what does not fit is cut off below or right.
 void zentriere(QWidget *fenster, QMargins rahmen);
 
+// Shows a window that is not on the screen and activates it, as the input that opened it asks.
+void zeigeAktiv(QWidget *fenster);
+
 // Shows the one window of a kind that may exist at most once: builds it with `neu` unless
 // `offen` holds it, then brings it to the front and activates it. Closing destroys it.
 void zeigeEinzeln(QPointer<QWidget> &offen, const std::function<QWidget *()> &neu);

@@ -178,4 +178,11 @@ void zeigeMittig(QWidget *fenster, bool taskleiste)
     new Auftritt(fenster, taskleiste);
 }
 
+void zeigeAktiv(QWidget *fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
 } // namespace entwurf

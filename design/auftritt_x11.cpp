@@ -13,10 +13,12 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace entwurf {
@@ -47,7 +49,7 @@ xcb_window_t wurzel(xcb_connection_t *verbindung)
 
 // The atoms the windows need, interned once and in one round trip to the X server.
 struct Atome {
-    xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste, arbeitsflaeche;
+    xcb_atom_t rahmen, rahmenanfrage, unterstuetzt, zustand, ohneTaskleiste, arbeitsflaeche, aktiv;
 };
 
 const Atome &atome(xcb_connection_t *verbindung)
@@ -55,7 +57,8 @@ const Atome &atome(xcb_connection_t *verbindung)
     static const Atome a = [verbindung] {
         const char *const namen[] = {
             "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
-            "_NET_WM_STATE",      "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WORKAREA"};
+            "_NET_WM_STATE",      "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WORKAREA",
+            "_NET_ACTIVE_WINDOW"};
         xcb_intern_atom_cookie_t anfragen[std::size(namen)];
         for (std::size_t i = 0; i < std::size(namen); ++i)
             anfragen[i] = xcb_intern_atom(verbindung, false, qstrlen(namen[i]), namen[i]);
@@ -66,7 +69,7 @@ const Atome &atome(xcb_connection_t *verbindung)
             werte[i] = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
             free(antwort);
         }
-        return Atome{werte[0], werte[1], werte[2], werte[3], werte[4], werte[5]};
+        return Atome{werte[0], werte[1], werte[2], werte[3], werte[4], werte[5], werte[6]};
     }();
     return a;
 }
@@ -86,26 +89,37 @@ std::vector<quint32> werte(xcb_connection_t *verbindung, xcb_window_t fenster, x
     return w;
 }
 
+bool unterstuetzt(xcb_connection_t *verbindung, xcb_atom_t was)
+{
+    const std::vector<quint32> angeboten =
+        werte(verbindung, wurzel(verbindung), atome(verbindung).unterstuetzt, XCB_ATOM_ATOM, 1024);
+    return std::find(angeboten.begin(), angeboten.end(), was) != angeboten.end();
+}
+
+// A request to the window manager about a window, as EWMH has clients send them.
+void bitte(xcb_connection_t *verbindung, xcb_window_t fenster, xcb_atom_t typ,
+           std::array<quint32, 5> daten = {})
+{
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster;
+    nachricht.type = typ;
+    std::copy(daten.begin(), daten.end(), nachricht.data.data32);
+    xcb_send_event(verbindung, false, wurzel(verbindung),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&nachricht));
+    xcb_flush(verbindung);
+}
+
 // Asks the window manager for the frame it is going to give the window, well before the window
 // is mapped, so that the window can appear in the middle rather than move there once it is
 // framed. Returns false where the window manager does not take such requests.
 bool frageNachRahmen(xcb_connection_t *verbindung, xcb_window_t fenster)
 {
-    const xcb_atom_t anfrage = atome(verbindung).rahmenanfrage;
-    const std::vector<quint32> angeboten =
-        werte(verbindung, wurzel(verbindung), atome(verbindung).unterstuetzt, XCB_ATOM_ATOM, 1024);
-    if (std::find(angeboten.begin(), angeboten.end(), anfrage) == angeboten.end())
+    if (!unterstuetzt(verbindung, atome(verbindung).rahmenanfrage))
         return false;
-
-    xcb_client_message_event_t nachricht{};
-    nachricht.response_type = XCB_CLIENT_MESSAGE;
-    nachricht.format = 32;
-    nachricht.window = fenster;
-    nachricht.type = anfrage;
-    xcb_send_event(verbindung, false, wurzel(verbindung),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&nachricht));
-    xcb_flush(verbindung);
+    bitte(verbindung, fenster, atome(verbindung).rahmenanfrage);
     return true;
 }
 
@@ -195,12 +209,15 @@ void zeigeMitMittigerSchwerkraft(xcb_connection_t *verbindung, xcb_window_t fens
 // Xwayland.)
 class Auftritt : public QObject {
 public:
+    static constexpr QLatin1StringView name{"auftritt"};
+
     Auftritt(QWidget *fenster, bool taskleiste)
         : QObject(fenster)
         , fenster(fenster)
         , taskleiste(taskleiste)
         , verbindung(x11())
     {
+        setObjectName(name);
         fenster->installEventFilter(this);
         if (verbindung) {
             rahmenErfragt = frageNachRahmen(verbindung, fenster->winId());
@@ -228,9 +245,12 @@ public:
             versteckt = verbindung && !rahmen && !fenster->windowHandle()->isVisible();
             if (versteckt)
                 xcb_reparent_window(verbindung, fenster->winId(), versteck(verbindung), 0, 0);
-        } else if (ereignis->type() == QEvent::ShowToParent && versteckt) {
-            zeigeMitMittigerSchwerkraft(verbindung, fenster->winId());
+        } else if (ereignis->type() == QEvent::ShowToParent) {
+            if (versteckt)
+                zeigeMitMittigerSchwerkraft(verbindung, fenster->winId());
             versteckt = false;
+            if (std::exchange(aktivieren, false))
+                bitteUmAktivierung();
         } else if (ereignis->type() == QEvent::Resize && groesseFolgt) {
             groesseFolgt = false;
             fenster->resize(fenster->minimumSize());
@@ -238,12 +258,35 @@ public:
         return false;
     }
 
+    // Whether the window manager activates the window on request as it is next shown; else the
+    // caller activates it through Qt.
+    bool aktiviereBeimZeigen()
+    {
+        aktivieren = verbindung && unterstuetzt(verbindung, atome(verbindung).aktiv);
+        return aktivieren;
+    }
+
 private:
+    // Qt's activateWindow() on a window not yet mapped sends its request only once the program
+    // has learnt that the window is mapped. On a busy machine that can be after the user has
+    // turned to another window, whose activation the late request then undoes: the request goes
+    // out right behind the map instead. It names no time (EWMH's source 1 with time 0): the
+    // window managers take the window's user time, which Qt has set to the time of the input
+    // that opened it, or their own time.
+    void bitteUmAktivierung()
+    {
+        const QWindow *fokus = QGuiApplication::focusWindow();
+        bitte(verbindung, xcb_window_t(fenster->winId()), atome(verbindung).aktiv,
+              {1, XCB_CURRENT_TIME, fokus ? xcb_window_t(fokus->winId()) : xcb_window_t{XCB_NONE},
+               0, 0});
+    }
+
     QWidget *fenster;
     bool taskleiste;
     xcb_connection_t *verbindung;
     bool rahmenErfragt = false;
     bool versteckt = false;
+    bool aktivieren = false;
     bool groesseFolgt = false; // after a change of screen, before Qt tells of the size
 };
 
@@ -367,5 +410,17 @@ void waehleSkalierung(QSize groesse)
 }
 
 void zeigeMittig(QWidget *fenster, bool taskleiste) { new Auftritt(fenster, taskleiste); }
+
+void zeigeAktiv(QWidget *fenster)
+{
+    auto *auftritt = static_cast<Auftritt *>(
+        fenster->findChild<QObject *>(Auftritt::name, Qt::FindDirectChildrenOnly));
+    const bool aufAnfrage = auftritt && auftritt->aktiviereBeimZeigen();
+    fenster->show();
+    if (!aufAnfrage) {
+        fenster->raise();
+        fenster->activateWindow();
+    }
+}
 
 } // namespace entwurf

@@ -3,6 +3,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +16,9 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -43,6 +47,7 @@ public:
     XVerbindung &operator=(const XVerbindung &) = delete;
 
     bool bereit() const { return !xcb_connection_has_error(m_c); }
+    xcb_connection_t *verbindung() const { return m_c; }
     xcb_window_t wurzel() const { return xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root; }
     xcb_atom_t atom(const char *name) const
     {
@@ -100,6 +105,89 @@ private:
 
 } // namespace
 
+// Reads, in a thread of its own, what reaches the root window: the requests to the window
+// manager, which any client watching the root receives as well, and the window manager's changes
+// of its properties. Each line with the milliseconds since the desktop began.
+class Desktop::Protokoll {
+public:
+    explicit Protokoll(const QString &display)
+        : m_x(display)
+    {
+        aktiv = m_x.atom("_NET_ACTIVE_WINDOW");
+        stapel = m_x.atom("_NET_CLIENT_LIST_STACKING");
+        ende = m_x.atom("_VELTRANA_PROTOKOLLENDE");
+        // Requests come with either notify mask: Qt sends them with the structure's.
+        const quint32 maske = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                              XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_x.verbindung(), m_x.wurzel(), XCB_CW_EVENT_MASK, &maske);
+        xcb_flush(m_x.verbindung());
+        m_uhr.start();
+        m_faden = std::thread([this] { folge(); });
+    }
+    ~Protokoll()
+    {
+        m_x.sende(m_x.wurzel(), "_VELTRANA_PROTOKOLLENDE", {});
+        m_faden.join();
+    }
+    Protokoll(const Protokoll &) = delete;
+    Protokoll &operator=(const Protokoll &) = delete;
+
+    void notiere(const QString &was)
+    {
+        const std::lock_guard sperre(m_sperre);
+        m_zeilen.append(QStringLiteral("%1 ms  %2").arg(m_uhr.elapsed(), 6).arg(was));
+    }
+    QStringList nimm()
+    {
+        const std::lock_guard sperre(m_sperre);
+        return std::exchange(m_zeilen, {});
+    }
+
+private:
+    void folge()
+    {
+        xcb_connection_t *c = m_x.verbindung();
+        while (const Antwort<xcb_generic_event_t> e{xcb_wait_for_event(c)}) {
+            const auto typ = e->response_type & 0x7f;
+            if (typ == XCB_CLIENT_MESSAGE) {
+                const auto *n = reinterpret_cast<const xcb_client_message_event_t *>(e.get());
+                if (n->type == ende)
+                    return;
+                // source 1 a program, 2 a pager or task bar; the request's time; the requesting
+                // program's active window
+                if (n->type == aktiv)
+                    notiere(QStringLiteral("Bitte: aktiviere %1 (Quelle %2, Zeit %3, aktiv %4)")
+                                .arg(hex(n->window))
+                                .arg(n->data.data32[0])
+                                .arg(n->data.data32[1])
+                                .arg(hex(n->data.data32[2])));
+            } else if (typ == XCB_PROPERTY_NOTIFY) {
+                const auto *n = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
+                if (n->atom != aktiv && n->atom != stapel)
+                    continue;
+                QStringList ids;
+                const QByteArray w = m_x.eigenschaft(m_x.wurzel(), n->atom, XCB_ATOM_WINDOW);
+                for (qsizetype i = 0; i + 4 <= w.size(); i += 4)
+                    ids.append(hex(qFromUnaligned<quint32>(w.constData() + i)));
+                const Antwort<xcb_get_input_focus_reply_t> fokus(
+                    xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+                notiere(QStringLiteral("%1 %2, Eingabefokus %3 (Zeit %4)")
+                            .arg(n->atom == aktiv ? QStringLiteral("aktiv:")
+                                                  : QStringLiteral("Stapel von unten:"),
+                                 ids.join(' '), hex(fokus ? fokus->focus : 0))
+                            .arg(n->time));
+            }
+        }
+    }
+
+    XVerbindung m_x;
+    xcb_atom_t aktiv, stapel, ende;
+    QElapsedTimer m_uhr;
+    std::mutex m_sperre;
+    QStringList m_zeilen;
+    std::thread m_faden;
+};
+
 Desktop::Desktop(QSize bildschirmgroesse)
     : m_bildschirm(bildschirmgroesse)
 {
@@ -109,6 +197,7 @@ Desktop::Desktop(QSize bildschirmgroesse)
 Desktop::~Desktop()
 {
     beendeKlienten();
+    m_protokoll.reset();
     if (m_leiste)
         xcb_disconnect(m_leiste);
     // The services in reverse order of their start; the X server last, so that it can remove its
@@ -188,6 +277,7 @@ void Desktop::richteEin()
         return;
     }
     m_dienste = m_prozesse.size();
+    m_protokoll = std::make_unique<Protokoll>(m_umgebung.value("DISPLAY"));
     // The pointer starts in the middle of the screen, over the windows to come.
     werkzeug("xdotool", {"mousemove", "--sync", QString::number(m_bildschirm.width() - 1),
                          QString::number(m_bildschirm.height() - 1)});
@@ -609,11 +699,15 @@ QStringList Desktop::atome(quint32 id, const QString &eigenschaft) const
 
 void Desktop::tasten(const QStringList &folge) const
 {
+    if (m_protokoll)
+        m_protokoll->notiere("Tasten " + folge.join(' '));
     werkzeug("xdotool", QStringList{"key"} + folge);
 }
 
 void Desktop::klicke(QPoint punkt) const
 {
+    if (m_protokoll)
+        m_protokoll->notiere(QStringLiteral("Klick bei %1, %2").arg(punkt.x()).arg(punkt.y()));
     werkzeug("xdotool",
              {"mousemove", "--sync", QString::number(punkt.x()), QString::number(punkt.y()),
               "click", "1", "mousemove", "--sync", QString::number(m_bildschirm.width() - 1),
@@ -688,6 +782,16 @@ QImage Desktop::ruhigeAufnahme(quint32 id) const
         return gleich;
     });
     return bild;
+}
+
+QString Desktop::nimmProtokoll() const
+{
+    if (!m_protokoll)
+        return {};
+    QStringList zeilen = m_protokoll->nimm();
+    for (const Fenster &f : fenster())
+        zeilen.append(QStringLiteral("Fenster %1: %2").arg(hex(f.id), f.titel));
+    return zeilen.join('\n');
 }
 
 bool Desktop::warteBis(const std::function<bool()> &bedingung)

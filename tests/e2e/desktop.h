@@ -141,7 +141,15 @@ public:
     bool warteBisWeg(quint32 id) const;
     static bool warteBis(const std::function<bool()> &bedingung);
 
+    // What happened on the desktop's own X server since the last call, for the account of a step
+    // that failed: every request to activate a window, a program's as well as the tests', the
+    // active window, the input focus and the order of the windows as they changed, and the input
+    // given, each with its time.
+    QString nimmProtokoll() const;
+
 private:
+    class Protokoll;
+
     // Runs a helper tool against this display and returns its standard output.
     QString werkzeug(const QString &programm, const QStringList &argumente) const;
     // Calls a method on the session bus and returns its answer as gdbus prints it.
@@ -162,6 +170,7 @@ private:
     std::size_t m_dienste = 0;
     // The connection that holds the panel; the panel goes with it.
     xcb_connection_t *m_leiste = nullptr;
+    std::unique_ptr<Protokoll> m_protokoll;
 };
 
 // Follows, over a connection of its own, the windows the window manager puts on the screen, its

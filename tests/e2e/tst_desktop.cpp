@@ -64,6 +64,18 @@ void gib(const Desktop &desktop, quint32 fenster, const Schritte &schritte)
     }
 }
 
+// The window's id once the program has painted it, else 0: the rows judge its picture from the
+// start. Until then a window shows one colour, the screen's behind it; on a busy machine for a
+// while after it has become active.
+quint32 gemalt(const Desktop &desktop, quint32 id)
+{
+    const auto bemalt = [&] {
+        const QImage bild = desktop.aufnahme(id);
+        return !bild.isNull() && anteil(bild, [&](QRgb p) { return p == bild.pixel(0, 0); }) < 1;
+    };
+    return id && Desktop::warteBis(bemalt) ? id : 0;
+}
+
 } // namespace
 
 void TestDesktop::initTestCase()
@@ -75,13 +87,15 @@ void TestDesktop::init()
 {
     m_beobachter = std::make_unique<Rahmenbeobachter>(m_desktop.umgebung().value("DISPLAY"));
     m_programm = &m_desktop.starte(programm);
-    m_haupt = warteAufHauptfenster(m_desktop);
-    QVERIFY2(m_haupt, "das Hauptfenster erscheint nicht als aktives Fenster");
+    m_haupt = gemalt(m_desktop, warteAufHauptfenster(m_desktop));
+    QVERIFY2(m_haupt, "das Hauptfenster erscheint nicht gezeichnet als aktives Fenster");
 }
 
 void TestDesktop::cleanup()
 {
+    const QString protokoll = m_desktop.nimmProtokoll();
     if (QTest::currentTestFailed()) {
+        qInfo().noquote() << "Was auf dem Desktop geschah:\n" + protokoll;
         const QString name = QString("fehler-%1-%2.png")
                                  .arg(QTest::currentTestFunction(), QTest::currentDataTag())
                                  .replace(QRegularExpression("[^A-Za-z0-9.-]+"), "_");
@@ -135,7 +149,8 @@ void TestDesktop::fenster()
     QFETCH(bool, ohneTaskleiste);
     QFETCH(bool, symbolMitDurchblick);
 
-    const quint32 id = titel == hauptfenster ? m_haupt : oeffne(m_desktop, titel);
+    const quint32 id =
+        titel == hauptfenster ? m_haupt : gemalt(m_desktop, oeffne(m_desktop, titel));
     QVERIFY2(id, qPrintable("das Fenster \"" + titel + "\" öffnet nicht mit seiner Taste"));
     QCOMPARE(m_desktop.innenflaeche(id).size(), groesse);
 
@@ -209,11 +224,11 @@ void TestDesktop::fenster()
 
 void TestDesktop::taskleiste()
 {
-    QVERIFY(oeffne(m_desktop, legende));
+    QVERIFY(gemalt(m_desktop, oeffne(m_desktop, legende)));
     // The dialog has no entry of its own in the task bar, also when it comes a second time; the
     // main window and the legend each have one.
     for (int mal = 1; mal <= 2; ++mal) {
-        const quint32 id = oeffne(m_desktop, dialog);
+        const quint32 id = gemalt(m_desktop, oeffne(m_desktop, dialog));
         QVERIFY2(id, "der Dialog öffnet nicht");
         QStringList mitEintrag;
         for (const Desktop::Fenster &f : m_desktop.fenster()) {
@@ -293,7 +308,8 @@ void TestDesktop::escapeAendertNichts()
     QFETCH(Schritte, hin);
     QFETCH(Schritte, zurueck);
 
-    const quint32 id = titel == hauptfenster ? m_haupt : oeffne(m_desktop, titel);
+    const quint32 id =
+        titel == hauptfenster ? m_haupt : gemalt(m_desktop, oeffne(m_desktop, titel));
     QVERIFY(id);
     const QImage anfang = m_desktop.aufnahme(id);
     gib(m_desktop, id, {hin.first()});
@@ -361,7 +377,7 @@ void TestDesktop::schliessenUeberDenRahmen()
     QFETCH(QStringList, reihenfolge);
 
     for (const QString &titel : offen)
-        QVERIFY(oeffne(m_desktop, titel));
+        QVERIFY(gemalt(m_desktop, oeffne(m_desktop, titel)));
     QStringList uebrig = reihenfolge;
     while (!uebrig.isEmpty()) {
         const QString titel = uebrig.takeFirst();
@@ -386,7 +402,7 @@ void TestDesktop::dialogRahmenIstAbbrechen()
     QVERIFY(Desktop::warteBis(
         [&] { return sichtbarkeit(m_desktop.aufnahme(m_haupt)) == "010111000010000"; }));
     const QImage vorher = m_desktop.ruhigeAufnahme(m_haupt);
-    const quint32 id = oeffne(m_desktop, dialog);
+    const quint32 id = gemalt(m_desktop, oeffne(m_desktop, dialog));
     QVERIFY(id);
     m_desktop.schliesse(id);
     QVERIFY2(m_desktop.warteBisWeg(id), "der Dialog schließt nicht über den Rahmen");
