@@ -28,6 +28,7 @@ int main(int, char **)
     auto *form1 = new Form1; // destroys itself when closed
     form1->show();
     const int status = QApplication::exec();
+    endeVorDemAbbau(status);
     entferneAlleFenster();
     return status;
 }

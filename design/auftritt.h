@@ -38,4 +38,13 @@ void zeigeEinzeln(QPointer<QWidget> &offen, const std::function<QWidget *()> &ne
 // crashes tearing such windows down, and "B&eenden" ends the loop with all of them open.
 void entferneAlleFenster();
 
+// Once the event loop has ended: ends the process at once with `status` where tearing down the
+// windows and the connection to the window system can go wrong, and returns elsewhere. Natively on
+// Wayland, Qt's plug-in takes frame callbacks in a thread of its own, which may hold a window's
+// lock as the window is destroyed; and it stops its two event threads one after the other: the
+// first can end with a read of the connection prepared for it and never done, the second then
+// waits in libwayland for that read, and Qt for the second, for ever. Nothing is left to save by
+// then, and the compositor cleans up after a client that has gone.
+void endeVorDemAbbau(int status);
+
 } // namespace entwurf

@@ -154,6 +154,8 @@ BOOL CALLBACK erfasse(HMONITOR griff, HDC, LPRECT, LPARAM liste)
 
 void waehleFenstersystem() {} // Windows has but one.
 
+void endeVorDemAbbau(int) {} // The program ends as usual.
+
 void waehleSkalierung(QSize groesse)
 {
     // Qt makes the program aware of each monitor's DPI only as it starts; until then Windows would

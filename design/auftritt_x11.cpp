@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -410,6 +412,15 @@ void waehleSkalierung(QSize groesse)
 }
 
 void zeigeMittig(QWidget *fenster, bool taskleiste) { new Auftritt(fenster, taskleiste); }
+
+void endeVorDemAbbau(int status)
+{
+    // The plug-in is "wayland", or "wayland-egl" and the like where the user names one.
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 void zeigeAktiv(QWidget *fenster)
 {
