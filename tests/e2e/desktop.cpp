@@ -325,6 +325,35 @@ bool Desktop::zugaenglichkeitAn() const
                     {"org.a11y.Status", "IsEnabled"}) == "(<true>,)";
 }
 
+bool Desktop::belauscht(const QString &ereignis) const
+{
+    // gdbus prints the bus's address as ('unix:path=…',) and the events with their listeners'
+    // bus names as ([(':1.4', 'Object:StateChanged:Focused'), (':1.4', 'Window:Activate:'), …],):
+    // the registry spells them its own way.
+    static const QRegularExpression zitat(QStringLiteral("'([^']*)'"));
+    const QString adresse =
+        zitat.match(frageBus("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress", {}))
+            .captured(1);
+    if (adresse.isEmpty())
+        return false;
+    const QString antwort =
+        werkzeug("gdbus", {"call", "--address", adresse, "--dest", "org.a11y.atspi.Registry",
+                           "--object-path", "/org/a11y/atspi/registry", "--method",
+                           "org.a11y.atspi.Registry.GetRegisteredEvents"});
+    const auto schlicht = [](QString name) {
+        name = name.toLower().remove('-');
+        while (name.endsWith(':'))
+            name.chop(1);
+        return name;
+    };
+    const QString gesucht = schlicht(ereignis);
+    for (const auto &treffer : zitat.globalMatch(antwort)) {
+        if (schlicht(treffer.captured(1)) == gesucht)
+            return true;
+    }
+    return false;
+}
+
 QString Desktop::frageBus(const QString &ziel, const QString &pfad, const QString &methode,
                           const QStringList &argumente) const
 {

@@ -147,6 +147,10 @@ public:
     // given, each with its time.
     QString nimmProtokoll() const;
 
+    // Whether an assistive tool listens to an event ("object:state-changed:focused"), as the
+    // registry of the accessibility bus lists it.
+    bool belauscht(const QString &ereignis) const;
+
 private:
     class Protokoll;
 

@@ -37,6 +37,7 @@ private slots:
 private:
     bool warteAufGesagt(const QString &text);
     bool warteAufGesagt(const std::function<bool(const QString &)> &bedingung);
+    QString druecke(const QString &name, int rolle);
 
     Desktop m_desktop;
     QProcess *m_orca = nullptr;
@@ -84,6 +85,14 @@ void TestOrca::initTestCase()
         &m_desktop.starte("/usr/bin/python3", {"-c", "import pty, sys; pty.spawn(sys.argv[1:])",
                                                "orca", "--debug-file=/dev/stdout"});
     QVERIFY2(warteAufGesagt("Screen reader on"), "Orca spricht nicht");
+    // Orca says so before it listens to the programs: the first focus of a program that came up
+    // meanwhile would go unheard. It listens once the registry of the accessibility bus lists it
+    // for a window's activation and for the focus.
+    QVERIFY2(Desktop::warteBis([&] {
+                 return m_desktop.belauscht("window:activate") &&
+                        m_desktop.belauscht("object:state-changed:focused");
+             }),
+             "Orca lauscht nicht auf den Fokus");
     QVERIFY2(Desktop::warteBis([&] { return m_desktop.zugaenglichkeitAn(); }),
              "der Bus für Hilfsmittel ist nicht eingeschaltet");
 }
@@ -284,20 +293,34 @@ void TestOrca::legende()
         klicke(m_desktop, fenster, legendeLiegeplatz);
     } else {
         // 27 is a picture in libatspi's role enum (AtspiRole).
-        QProcess &druck =
-            m_desktop.starte("/usr/bin/python3", {ATSPI_KLIENT, "druecke", "veltrana",
-                                                  anker.tooltip.toString(), "27", "Press"});
-        QVERIFY2(druck.waitForFinished(30000) && druck.exitCode() == 0,
-                 druck.readAllStandardError());
+        const QString fehler = druecke(anker.tooltip.toString(), 27);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
     QVERIFY(warteAufGesagt(anker.bedeutung.toString()));
 }
 
-// The exit dialog is announced as a dialog, with its farewell text.
+// The exit dialog is announced as a dialog, with its farewell text. Its button is pressed over
+// AT-SPI, as a screen reader does for its user, not by its key: Orca sees every key, and one that
+// it takes in only once the dialog opened by it is the active window, as on a busy machine,
+// makes it announce the dialog from the key by name and role alone and then pass over the
+// dialog's own activation, the announcement with the text.
 void TestOrca::dialog()
 {
-    QVERIFY(oeffne(m_desktop, veltrana::dialog));
+    // 43 is a push button in libatspi's role enum (AtspiRole).
+    const QString fehler = druecke(veltrana::dialog, 43);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QVERIFY(m_desktop.warteAufAktiv(m_desktop.warteAufFenster(veltrana::dialog)));
     QVERIFY(warteAufGesagt(veltrana::dialog + " dialog " + abschiedstext));
+}
+
+// Does a control's action "Press" over AT-SPI; what went wrong, if anything.
+QString TestOrca::druecke(const QString &name, int rolle)
+{
+    QProcess &druck = m_desktop.starte("/usr/bin/python3", {ATSPI_KLIENT, "druecke", "veltrana",
+                                                            name, QString::number(rolle), "Press"});
+    if (!druck.waitForFinished(30000))
+        return "der Druck über AT-SPI endet nicht";
+    return druck.exitCode() == 0 ? QString() : QString::fromUtf8(druck.readAllStandardError());
 }
 
 QTEST_MAIN(TestOrca)
