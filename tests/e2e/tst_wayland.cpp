@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -62,10 +63,15 @@ public:
         }
         return nullptr;
     }
-    // The title of the window that has the keyboard focus; empty when none has it.
+    // The title of the window that has the keyboard focus, once the program has taken it in;
+    // empty until then and when none has it. Qt on Wayland makes a window active only when a
+    // wl_display.sync round trip after the compositor's keyboard enter or leave has come back;
+    // keys that come before that go to the window Qt had as active so far.
     QString fokus()
     {
         lies();
+        if (!m_fokusAbgeglichen)
+            return {};
         for (const Fenster &f : m_fenster) {
             if (f.offen && f.flaeche == m_fokus)
                 return f.titel;
@@ -140,10 +146,17 @@ private:
         } else if (f && was == u"destroy") {
             f->offen = false;
             m_toplevel.remove(objekt);
-        } else if (schnittstelle == u"wl_keyboard" && was == u"enter") {
-            m_fokus = zahl(flaeche);
-        } else if (schnittstelle == u"wl_keyboard" && was == u"leave") {
-            m_fokus = 0;
+        } else if (schnittstelle == u"wl_keyboard" && (was == u"enter" || was == u"leave")) {
+            m_fokus = was == u"enter" ? zahl(flaeche) : 0;
+            m_fokusAbgeglichen = false;
+        } else if (schnittstelle == u"wl_display" && was == u"sync") {
+            m_abgleiche.insert(zahl(neu));
+        } else if (schnittstelle == u"wl_callback" && was == u"done" &&
+                   m_abgleiche.remove(objekt)) {
+            // Round trips come back in the order they were asked for: with none outstanding,
+            // the one asked for after the focus changed, or before and still outstanding then,
+            // is back.
+            m_fokusAbgeglichen = m_abgleiche.isEmpty();
         }
     }
 
@@ -154,6 +167,8 @@ private:
     QHash<int, int> m_xdgFlaechen;      // xdg_surface id: wl_surface id
     QHash<int, qsizetype> m_xdgFenster; // xdg_surface id: index in m_fenster
     int m_fokus = 0;
+    QSet<int> m_abgleiche; // wl_display.sync round trips not yet back, by their callback's id
+    bool m_fokusAbgeglichen = false;
     QStringList m_meldungen;
 };
 
