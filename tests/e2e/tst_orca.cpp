@@ -9,13 +9,17 @@
 #include <QTest>
 
 #include <csignal>
+#include <utility>
 
 using namespace veltrana;
 
 // The screen reader Orca itself, with the real program: accessibility switched on through the
 // desktop setting, speech through speech-dispatcher and espeak-ng into a silent sound device, and
-// what Orca says taken from its debug output. Orca runs throughout; every test function starts
-// the program afresh, walks one way through it with xdotool and prints what Orca said meanwhile.
+// what Orca says taken from its debug output. Every test function starts Orca and then the program
+// afresh, walks one way through it with xdotool and prints what Orca said meanwhile. Orca starts
+// anew each time because it remembers objects of a program that has gone by their Python hash, the
+// address of their wrapper: an object of the next program whose wrapper comes to that address is
+// taken for gone too, for up to a minute, and its focus goes unheard.
 class TestOrca : public QObject {
     Q_OBJECT
 
@@ -38,11 +42,12 @@ private:
     bool warteAufGesagt(const QString &text);
     bool warteAufGesagt(const std::function<bool(const QString &)> &bedingung);
     QString druecke(const QString &name, int rolle);
+    void beende();
 
     Desktop m_desktop;
     QProcess *m_orca = nullptr;
     QProcess *m_programm = nullptr;
-    QStringList m_gesagt; // what Orca has said so far, one utterance an entry
+    QStringList m_gesagt; // what this Orca has said so far, one utterance an entry
     qsizetype m_seit = 0; // the first utterance since the program started
 };
 
@@ -77,7 +82,62 @@ void TestOrca::initTestCase()
                          "pronunciations": {}, "keybindings": {}})"));
     m_desktop.einstellen("org.gnome.Orca.Speech:/org/gnome/orca/default/speech/",
                          "speak-position-in-set", "true");
+}
 
+void TestOrca::cleanupTestCase()
+{
+    beende();
+}
+
+// Ends the program, once its windows are gone, and then Orca, whatever of them runs: after a test
+// function, or before the next when one failed in init(), after which QtTest calls no cleanup().
+// Orca ends when asked; the speech-dispatcher it started ends a few seconds after it. Orca itself
+// is asked and waited for, its terminal only then: Orca 43 refuses to start while another Orca of
+// the user is still there, even one that is ending. The terminal would wait for the
+// speech-dispatcher too, which holds on to it. On a busy machine Orca can take longer than asked
+// to say goodbye; what matters here is only that it is gone, so it is then killed.
+void TestOrca::beende()
+{
+    if (m_programm) {
+        const quint32 fenster = m_desktop.fensterMitTitel(hauptfenster);
+        m_programm->kill();
+        m_programm->waitForFinished();
+        m_programm = nullptr;
+        QVERIFY(!fenster || m_desktop.warteBisWeg(fenster));
+    }
+    if (!m_orca)
+        return;
+    QProcess *terminal = std::exchange(m_orca, nullptr);
+    // Orca is the terminal's only child, unless it has ended already.
+    QFile kinder(QStringLiteral("/proc/%1/task/%1/children").arg(terminal->processId()));
+    const int pid = kinder.open(QIODevice::ReadOnly) ? kinder.readAll().trimmed().toInt() : 0;
+    const QString orca = QStringLiteral("/proc/%1").arg(pid);
+    // Running, or ended and not yet collected ('Z' in its status).
+    const auto laeuft = [&orca] {
+        QFile status(orca + "/stat");
+        return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
+    };
+    if (pid && laeuft()) {
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        if (!Desktop::warteBis([&] { return !laeuft(); })) {
+            QCOMPARE(::kill(pid, SIGKILL), 0);
+            QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
+        }
+    }
+    // Once Orca is gone its terminal may already have ended by itself, when nothing else held on
+    // to it; waitForFinished() then answers false.
+    terminal->terminate();
+    QVERIFY(terminal->state() == QProcess::NotRunning || terminal->waitForFinished());
+    QVERIFY(!pid || Desktop::warteBis([&] { return !QFile::exists(orca); }));
+}
+
+void TestOrca::init()
+{
+    beende();
+    if (QTest::currentTestFailed())
+        return;
+    m_gesagt.clear();
+    m_seit = 0;
     // Orca writes its debug output line by line only to a terminal, so it runs in one, with the
     // debug output on the terminal. Python's pty module makes the terminal: Orca needs Python
     // anyway, while script(1) is no longer in every release's essential packages.
@@ -95,41 +155,6 @@ void TestOrca::initTestCase()
              "Orca lauscht nicht auf den Fokus");
     QVERIFY2(Desktop::warteBis([&] { return m_desktop.zugaenglichkeitAn(); }),
              "der Bus für Hilfsmittel ist nicht eingeschaltet");
-}
-
-// Orca ends when asked; the speech-dispatcher it started ends a few seconds after it. Orca itself
-// is asked and waited for, its terminal only then: Orca 43 refuses to start while another Orca of
-// the user is still there, even one that is ending. The terminal would wait for the
-// speech-dispatcher too, which holds on to it. On a busy machine Orca can take longer than asked
-// to say goodbye; what matters here is only that it is gone, so it is then killed.
-void TestOrca::cleanupTestCase()
-{
-    if (!m_orca)
-        return;
-    QFile kinder(QStringLiteral("/proc/%1/task/%1/children").arg(m_orca->processId()));
-    QVERIFY(kinder.open(QIODevice::ReadOnly));
-    const int pid = kinder.readAll().trimmed().toInt();
-    const QString orca = QStringLiteral("/proc/%1").arg(pid);
-    // Running, or ended and not yet collected ('Z' in its status).
-    const auto laeuft = [&orca] {
-        QFile status(orca + "/stat");
-        return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
-    };
-    QVERIFY(laeuft());
-    QCOMPARE(::kill(pid, SIGTERM), 0);
-    if (!Desktop::warteBis([&] { return !laeuft(); })) {
-        QCOMPARE(::kill(pid, SIGKILL), 0);
-        QVERIFY2(Desktop::warteBis([&] { return !laeuft(); }), "Orca endet nicht");
-    }
-    // Once Orca is gone its terminal may already have ended by itself, when nothing else held on
-    // to it; waitForFinished() then answers false.
-    m_orca->terminate();
-    QVERIFY(m_orca->state() == QProcess::NotRunning || m_orca->waitForFinished());
-    QVERIFY(Desktop::warteBis([&] { return !QFile::exists(orca); }));
-}
-
-void TestOrca::init()
-{
     m_seit = m_gesagt.size();
     m_programm = &m_desktop.starte(programm);
     QVERIFY(warteAufHauptfenster(m_desktop));
@@ -139,8 +164,7 @@ void TestOrca::init()
 void TestOrca::cleanup()
 {
     qInfo().noquote() << "Orca sagte:\n" + m_gesagt.sliced(m_seit).join('\n');
-    m_programm->kill();
-    m_programm->waitForFinished();
+    beende();
 }
 
 // Whether Orca says something containing `text` within a few seconds, or has said it since the
@@ -285,11 +309,11 @@ void TestOrca::legende()
     QVERIFY(fenster);
     QVERIFY(warteAufGesagt(veltrana::legende));
     const Symbol &anker = symbol(Feldsymbol::Liegeplatz);
+    // A person acts once they have heard the window named, not within a few milliseconds: Orca 51
+    // takes a focus event that follows another of the same program within 0.1 s for repetition
+    // and drops it, as the picture's right after the legend's own.
+    QTest::qWait(500);
     if (maus) {
-        // A person clicks once they have heard the window named, not within a few milliseconds:
-        // Orca 51 takes a picture's focus event that follows the button's too closely, before
-        // it has taken in the new window, for repetition and drops it.
-        QTest::qWait(500);
         klicke(m_desktop, fenster, legendeLiegeplatz);
     } else {
         // 27 is a picture in libatspi's role enum (AtspiRole).
