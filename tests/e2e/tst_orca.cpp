@@ -84,16 +84,13 @@ void TestOrca::initTestCase()
                          "speak-position-in-set", "true");
 }
 
-void TestOrca::cleanupTestCase()
-{
-    beende();
-}
+void TestOrca::cleanupTestCase() { beende(); }
 
 // Ends the program, once its windows are gone, and then Orca, whatever of them runs: after a test
 // function, or before the next when one failed in init(), after which QtTest calls no cleanup().
 // Orca ends when asked; the speech-dispatcher it started ends a few seconds after it. Orca itself
-// is asked and waited for, its terminal only then: Orca 43 refuses to start while another Orca of
-// the user is still there, even one that is ending. The terminal would wait for the
+// is asked and waited for, its terminal only then: Orca refuses to start while another Orca of the
+// user is still there, even one that is ending. The terminal would wait for the
 // speech-dispatcher too, which holds on to it. On a busy machine Orca can take longer than asked
 // to say goodbye; what matters here is only that it is gone, so it is then killed.
 void TestOrca::beende()
@@ -129,6 +126,9 @@ void TestOrca::beende()
     terminal->terminate();
     QVERIFY(terminal->state() == QProcess::NotRunning || terminal->waitForFinished());
     QVERIFY(!pid || Desktop::warteBis([&] { return !QFile::exists(orca); }));
+    // Until the registry has let go of its listeners, the next Orca's would seem registered.
+    QVERIFY(
+        Desktop::warteBis([&] { return !m_desktop.belauscht("object:state-changed:focused"); }));
 }
 
 void TestOrca::init()
