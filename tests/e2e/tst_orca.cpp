@@ -167,28 +167,31 @@ void TestOrca::cleanup()
     beende();
 }
 
-// Whether Orca says something containing `text` within a few seconds, or has said it since the
-// program started.
+// Whether Orca says something containing `text`, as below.
 bool TestOrca::warteAufGesagt(const QString &text)
 {
     return warteAufGesagt([&](const QString &s) { return s.contains(text); });
 }
 
-// Whether Orca says something that meets the condition within a few seconds, or has said it since
-// the program started.
+// Whether Orca says something that meets the condition within half a minute, or has said it since
+// the program started. Orca takes the program's events one at a time, asking the program about
+// each: on a busy machine it falls many seconds behind a run of keys, while what matters here is
+// what it says.
 bool TestOrca::warteAufGesagt(const std::function<bool(const QString &)> &bedingung)
 {
     // Orca 43 logs a line of flat review as 'text'[{…}] or 'text'None.
     static const QRegularExpression sprachausgabe(
         QStringLiteral(R"(SPEECH OUTPUT: '(.*)'(?: ?\[?\{|None))"));
-    return Desktop::warteBis([&] {
-        while (m_orca->canReadLine()) {
-            const auto treffer = sprachausgabe.match(QString::fromUtf8(m_orca->readLine()));
-            if (treffer.hasMatch())
-                m_gesagt << treffer.captured(1);
-        }
-        return std::any_of(m_gesagt.cbegin() + m_seit, m_gesagt.cend(), bedingung);
-    });
+    return QTest::qWaitFor(
+        [&] {
+            while (m_orca->canReadLine()) {
+                const auto treffer = sprachausgabe.match(QString::fromUtf8(m_orca->readLine()));
+                if (treffer.hasMatch())
+                    m_gesagt << treffer.captured(1);
+            }
+            return std::any_of(m_gesagt.cbegin() + m_seit, m_gesagt.cend(), bedingung);
+        },
+        30000);
 }
 
 // Arrowing down the list to Cres speaks its name, then its details: telephone and depth among
