@@ -2,20 +2,12 @@
 #include "bild.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace entwurf {
 
 namespace {
-
-// The picture last clicked or pressed, until the keyboard focus moves: its attention event made
-// it the screen readers' focus, and its state says so too. Orca 51 drops a focus event of an
-// object that does not say it is focused when it comes within 0.1 s of another, as it does right
-// after the event that takes the screen reader's focus off the button when Orca lags behind.
-QPointer<Bild> gedrueckt;
 
 // What screen readers learn of a picture: its name, its description and that it is a picture of
 // its size, also before it is first shown and decoded. QLabel's own report would call a label
@@ -33,12 +25,6 @@ public:
         if (art == QAccessible::ImageInterface)
             return static_cast<QAccessibleImageInterface *>(this);
         return QAccessibleWidget::interface_cast(art);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focused = s.focused || gedrueckt == bild();
-        return s;
     }
     QString imageDescription() const override { return widget()->toolTip(); }
     QSize imageSize() const override { return widget()->size(); }
@@ -78,9 +64,6 @@ Bild::Bild(std::function<const QPixmap &()> quelle, QWidget *eltern)
 {
     static const bool zugangEingerichtet = (QAccessible::installFactory(zugang), true);
     Q_UNUSED(zugangEingerichtet);
-    static const QMetaObject::Connection fokusWechsel =
-        connect(qApp, &QApplication::focusChanged, [] { gedrueckt = nullptr; });
-    Q_UNUSED(fokusWechsel);
 }
 
 void Bild::showEvent(QShowEvent *ereignis)
@@ -104,7 +87,6 @@ void Bild::mouseReleaseEvent(QMouseEvent *ereignis)
 void Bild::klicke()
 {
     if (QAccessible::isActive()) {
-        gedrueckt = this;
         QAccessibleEvent aufmerksamkeit(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&aufmerksamkeit);
     }

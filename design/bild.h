@@ -22,8 +22,7 @@ public:
 
     // What a click does, also when a screen reader presses the picture: the picture draws the
     // screen reader's attention, so that it says the picture's name and description, then
-    // reports the click. The keyboard focus stays where it is; the picture reports itself focused
-    // to screen readers until it moves.
+    // reports the click. The keyboard focus stays where it is.
     void klicke();
     bool reagiertAufKlick() const
     {

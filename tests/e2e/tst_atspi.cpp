@@ -358,8 +358,7 @@ void TestAtspi::stellen()
 }
 
 // The legend's pictograms can be pressed through AT-SPI, as a mouse click does; the label in the
-// frame "Bedeutung" is then named by the meaning, with an event. Pressing takes no keyboard focus;
-// the picture says it is focused, as the screen reader takes it.
+// frame "Bedeutung" is then named by the meaning, with an event. Pressing takes no keyboard focus.
 // Pictures that do not answer to clicks offer no action.
 void TestAtspi::bedeutung()
 {
@@ -387,11 +386,6 @@ void TestAtspi::bedeutung()
                  }),
                  qPrintable("die Bedeutung ist nicht " + bedeutung));
         QVERIFY(hat(finde(m_baum, Knopf, "Legende beenden"), "focused"));
-        // The picture pressed last is the screen reader's focus, and says so; no other does.
-        for (const QJsonObject &k : knoten(finde(m_baum, Frame, veltrana::legende))) {
-            if (k["rolle"] == Image)
-                QCOMPARE(hat(k, "focused"), k["name"] == s.tooltip.toString());
-        }
         QVERIFY(Desktop::warteBis([&] {
             for (const QJsonObject &e : ereignisse()) {
                 if (e["typ"] == "object:property-change:accessible-name" && e["name"] == bedeutung)
