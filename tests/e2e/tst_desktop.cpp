@@ -64,18 +64,6 @@ void gib(const Desktop &desktop, quint32 fenster, const Schritte &schritte)
     }
 }
 
-// The window's id once the program has painted it, else 0: the rows judge its picture from the
-// start. Until then a window shows one colour, the screen's behind it; on a busy machine for a
-// while after it has become active.
-quint32 gemalt(const Desktop &desktop, quint32 id)
-{
-    const auto bemalt = [&] {
-        const QImage bild = desktop.aufnahme(id);
-        return !bild.isNull() && anteil(bild, [&](QRgb p) { return p == bild.pixel(0, 0); }) < 1;
-    };
-    return id && Desktop::warteBis(bemalt) ? id : 0;
-}
-
 } // namespace
 
 void TestDesktop::initTestCase()

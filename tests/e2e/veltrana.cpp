@@ -18,6 +18,15 @@ quint32 warteAufHauptfenster(const Desktop &desktop)
     return id && desktop.warteAufAktiv(id) ? id : 0;
 }
 
+quint32 gemalt(const Desktop &desktop, quint32 id)
+{
+    const auto bemalt = [&] {
+        const QImage bild = desktop.aufnahme(id);
+        return !bild.isNull() && anteil(bild, [&](QRgb p) { return p == bild.pixel(0, 0); }) < 1;
+    };
+    return id && Desktop::warteBis(bemalt) ? id : 0;
+}
+
 quint32 oeffne(const Desktop &desktop, const QString &titel)
 {
     const quint32 haupt = desktop.fensterMitTitel(hauptfenster);

@@ -85,6 +85,10 @@ QProcessEnvironment gtkThema(QProcessEnvironment umgebung, const QString &name);
 
 // The main window's id once it is shown and active, else 0.
 quint32 warteAufHauptfenster(const Desktop &desktop);
+// The window's id once the program has painted it, else 0, for checks that judge its picture from
+// the start. Until then a window shows one colour, the screen's behind it; on a busy machine for a
+// while after it has become active.
+quint32 gemalt(const Desktop &desktop, quint32 id);
 // Brings the main window forward and opens the legend or the dialog by its mnemonic; the new
 // window's id once it is shown and active, else 0.
 quint32 oeffne(const Desktop &desktop, const QString &titel);

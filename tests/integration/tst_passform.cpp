@@ -118,6 +118,8 @@ void TestPassform::passt()
     pruefe(desktop, haupt, {668, 675}, faktor, frei);
     if (QTest::currentTestFailed())
         return;
+    // Two pictures alike are a still window only once the program has painted it.
+    QVERIFY2(gemalt(desktop, haupt), "das Programm zeichnet sein Hauptfenster nicht");
     QVERIFY2(desktop.ruhigeAufnahme(haupt).copy(mal(emblem, faktor)) ==
                  vergroessert(Bildsatz::emblem().toImage(), faktor),
              "das Emblem ist nicht Punkt für Punkt vergrößert");
